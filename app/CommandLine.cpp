@@ -1,0 +1,112 @@
+#include "app/CommandLine.h"
+
+#include <fmt/format.h>
+#include <charconv>
+#include <cmath>
+#include <functional>
+#include <map>
+
+namespace rr {
+
+namespace {
+
+bool ParseUnsigned(const std::string& s, uint64_t& out) {
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc() && p == s.data() + s.size() && !s.empty();
+}
+
+bool ParseSeconds(const std::string& s, double& out) {
+    try {
+        size_t used = 0;
+        out = std::stod(s, &used);
+        return used == s.size() && std::isfinite(out) && out >= 0;
+    } catch (...) {
+        return false;
+    }
+}
+
+}  // namespace
+
+std::string HelpText() {
+    return R"(Usage: range-rivals [options]
+
+A portrait 3D shooting-gallery game: press, drag to aim, release to fire.
+
+Options:
+  --help                 show this text and exit
+  --headless             run without a window, at a fixed step of 1/60 s
+  --seconds S            stop after S seconds of game time
+  --frames N             stop after N frames
+  --seed N               seed of the game's random generator (default 1)
+  --data-dir DIR         folder for saved progress (default:
+                         $XDG_DATA_HOME/range-rivals, else ~/.local/share/range-rivals)
+)";
+}
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args) {
+    ParseResult r;
+    Options& o = r.options;
+    using Handler = std::function<std::string(const std::string&)>;
+    const std::map<std::string, Handler> withValue = {
+        {"--seconds",
+         [&](const std::string& v) -> std::string {
+             double s;
+             if (!ParseSeconds(v, s)) return "--seconds needs a number of seconds, not '" + v + "'";
+             o.seconds = s;
+             return "";
+         }},
+        {"--frames",
+         [&](const std::string& v) -> std::string {
+             uint64_t n;
+             if (!ParseUnsigned(v, n)) return "--frames needs a whole number, not '" + v + "'";
+             o.frames = n;
+             return "";
+         }},
+        {"--seed",
+         [&](const std::string& v) -> std::string {
+             uint64_t n;
+             if (!ParseUnsigned(v, n)) return "--seed needs a whole number, not '" + v + "'";
+             o.seed = n;
+             return "";
+         }},
+        {"--data-dir",
+         [&](const std::string& v) -> std::string {
+             if (v.empty()) return "--data-dir needs a folder";
+             o.dataDir = v;
+             return "";
+         }},
+    };
+    for (size_t i = 0; i < args.size(); ++i) {
+        std::string a = args[i];
+        std::string value;
+        bool inlineValue = false;
+        if (auto eq = a.find('='); a.rfind("--", 0) == 0 && eq != std::string::npos) {
+            value = a.substr(eq + 1);
+            a = a.substr(0, eq);
+            inlineValue = true;
+        }
+        if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--headless") {
+            o.headless = true;
+        } else if (auto h = withValue.find(a); h != withValue.end()) {
+            if (!inlineValue) {
+                if (i + 1 >= args.size()) {
+                    r.error = a + " needs a value";
+                    return r;
+                }
+                value = args[++i];
+            }
+            if (auto e = h->second(value); !e.empty()) {
+                r.error = e;
+                return r;
+            }
+        } else {
+            r.error = "unknown option '" + args[i] + "' (see --help)";
+            return r;
+        }
+    }
+    return r;
+}
+
+}  // namespace rr

@@ -1,0 +1,27 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace rr {
+
+// What the player or a tool asked for on the command line.
+struct Options {
+    bool help = false;
+    bool headless = false;
+    std::optional<double> seconds;
+    std::optional<uint64_t> frames;
+    uint64_t seed = 1;
+    std::string dataDir;  // empty: the default data folder
+};
+
+struct ParseResult {
+    Options options;
+    std::string error;  // non-empty: print it and exit with code 2
+};
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args);
+std::string HelpText();
+
+}  // namespace rr

@@ -1,0 +1,70 @@
+#pragma once
+#include <fmt/format.h>
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace rr {
+
+enum class LogLevel { Info, Warning, Error };
+
+const char* LogLevelName(LogLevel level);
+
+// The engine log. Lines go to one sink (stderr unless replaced) and to every
+// listener (the trace, the framework logger); tests capture lines with LogCapture.
+class Log {
+  public:
+    using Sink = std::function<void(LogLevel, std::string_view)>;
+
+    static void Write(LogLevel level, std::string_view text);
+    static void Info(std::string_view text) { Write(LogLevel::Info, text); }
+    static void Warn(std::string_view text) { Write(LogLevel::Warning, text); }
+    static void Error(std::string_view text) { Write(LogLevel::Error, text); }
+
+    template <class... A>
+    static void Infof(fmt::format_string<A...> f, A&&... a) {
+        Info(fmt::format(f, std::forward<A>(a)...));
+    }
+    template <class... A>
+    static void Warnf(fmt::format_string<A...> f, A&&... a) {
+        Warn(fmt::format(f, std::forward<A>(a)...));
+    }
+    template <class... A>
+    static void Errorf(fmt::format_string<A...> f, A&&... a) {
+        Error(fmt::format(f, std::forward<A>(a)...));
+    }
+
+    // Replaces the sink and returns the previous one.
+    static Sink SetSink(Sink sink);
+    static void StderrSink(LogLevel level, std::string_view text);
+
+    // Listeners see every line after the sink; the id removes them again.
+    static int AddListener(Sink listener);
+    static void RemoveListener(int id);
+};
+
+// Collects log lines while alive instead of printing them.
+class LogCapture {
+  public:
+    struct Line {
+        LogLevel level;
+        std::string text;
+    };
+    LogCapture();
+    ~LogCapture();
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+    const std::vector<Line>& lines() const { return lines_; }
+    bool Contains(LogLevel level, std::string_view fragment) const;
+    int Count(LogLevel level) const;
+    void Clear() { lines_.clear(); }
+
+  private:
+    std::vector<Line> lines_;
+    Log::Sink previous_;
+};
+
+}  // namespace rr

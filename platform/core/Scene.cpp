@@ -1,0 +1,374 @@
+#include "platform/core/Scene.h"
+
+#include <fmt/format.h>
+#include <algorithm>
+
+#include "platform/core/ContentError.h"
+#include "platform/core/Log.h"
+
+namespace rr {
+
+Scene::Scene(Engine* engine) : engine_(engine) {
+    frameList_.reserve(1024);
+    startQueue_.reserve(256);
+    startWork_.reserve(256);
+}
+
+Scene::~Scene() {
+    tearingDown_ = true;
+    // Tear down from the last root so that hooks see their parents alive.
+    while (!roots_.empty()) DestroyNow(roots_.back());
+}
+
+GameObject* Scene::CreateObject(std::string name, GameObject* parent) {
+    auto o = std::make_unique<GameObject>(this, std::move(name));
+    GameObject* raw = o.get();
+    raw->sceneIndex_ = objects_.size();
+    objects_.push_back(std::move(o));
+    raw->building_ = buildDepth_ > 0;
+    if (raw->building_) built_.push_back(raw);
+    raw->transform_.AttachRaw(parent ? &parent->transform_ : nullptr);
+    return raw;
+}
+
+void Scene::Load() {
+    if (loaded_) return;
+    loaded_ = true;
+    EndBuild();
+}
+
+void Scene::EndBuild() {
+    if (buildDepth_ == 0) return;
+    if (--buildDepth_ > 0) return;
+    if (!loaded_) return;
+    std::vector<GameObject*> built;
+    built.swap(built_);
+    // Roots of the build, in creation order; then each subtree in hierarchy order.
+    std::vector<GameObject*> order;
+    for (GameObject* o : built) {
+        Transform* p = o->transform_.parent();
+        if (p && p->gameObject()->building_) continue;
+        CollectActive(o, order, true);
+    }
+    for (GameObject* o : built) o->building_ = false;
+    Activate(order);
+}
+
+void Scene::CollectActive(GameObject* o, std::vector<GameObject*>& out, bool buildingOnly) {
+    if (buildingOnly && !o->building_) return;
+    if (!o->activeInHierarchy()) return;
+    out.push_back(o);
+    for (Transform* c : o->transform_.children()) CollectActive(c->gameObject(), out, buildingOnly);
+}
+
+void Scene::Activate(const std::vector<GameObject*>& objects) {
+    // Every creation hook first, then the enable hooks.
+    std::vector<Ref<Component>> created;
+    for (GameObject* o : objects)
+        for (auto& c : o->components_) created.emplace_back(c.get());
+    for (auto& r : created) {
+        Component* c = r.get();
+        if (!c || c->created_ || c->destroyQueued_) continue;
+        if (!c->object_->activeInHierarchy()) continue;
+        c->created_ = true;
+        c->OnCreate();
+    }
+    for (auto& r : created) {
+        Component* c = r.get();
+        if (!c || !c->created_ || c->destroyQueued_) continue;
+        if (c->enabled_ && !c->enableCalled_ && c->object_->activeInHierarchy()) {
+            c->enableCalled_ = true;
+            c->OnEnable();
+            QueueStart(c);
+        }
+    }
+}
+
+void Scene::Deactivate(GameObject* o) {
+    if (!o->activeSelf_) return;  // already inactive below here
+    for (auto& c : o->components_) {
+        if (c->enableCalled_) {
+            c->enableCalled_ = false;
+            c->OnDisable();
+        }
+    }
+    for (Transform* t : o->transform_.children()) Deactivate(t->gameObject());
+}
+
+void Scene::HierarchyActivityChanged(GameObject* o, bool wasActive) {
+    if (!loaded_ || o->building_ || tearingDown_) return;
+    const bool now = o->activeInHierarchy();
+    if (now == wasActive) return;
+    if (now) {
+        std::vector<GameObject*> objects;
+        CollectActive(o, objects, false);
+        Activate(objects);
+    } else {
+        // The object's own flag may already be off; walk its subtree regardless.
+        for (auto& c : o->components_) {
+            if (c->enableCalled_) {
+                c->enableCalled_ = false;
+                c->OnDisable();
+            }
+        }
+        for (Transform* t : o->transform_.children()) Deactivate(t->gameObject());
+    }
+}
+
+void Scene::ComponentAttached(Component* c) {
+    c->order_ = nextOrder_++;
+    c->frameIndex_ = frameList_.size();
+    frameList_.push_back(c);
+    GameObject* o = c->object_;
+    if (!loaded_ || o->building_ || tearingDown_ || !o->activeInHierarchy()) return;
+    c->created_ = true;
+    c->OnCreate();
+    if (c->enabled_ && !c->destroyQueued_ && o->activeInHierarchy()) {
+        c->enableCalled_ = true;
+        c->OnEnable();
+        QueueStart(c);
+    }
+}
+
+void Scene::ComponentEnabledChanged(Component* c) {
+    GameObject* o = c->object_;
+    if (!loaded_ || o->building_ || tearingDown_ || !o->activeInHierarchy()) return;
+    if (c->enabled_) {
+        if (!c->created_) {
+            c->created_ = true;
+            c->OnCreate();
+        }
+        if (!c->enableCalled_) {
+            c->enableCalled_ = true;
+            c->OnEnable();
+            QueueStart(c);
+        }
+    } else if (c->enableCalled_) {
+        c->enableCalled_ = false;
+        c->OnDisable();
+    }
+}
+
+void Scene::QueueStart(Component* c) {
+    if (c->started_ || c->startQueued_) return;
+    c->startQueued_ = true;
+    startQueue_.push_back(c);
+}
+
+void Scene::RunStarts() {
+    if (startQueue_.empty()) return;
+    startWork_.clear();
+    startWork_.swap(startQueue_);
+    std::stable_sort(
+        startWork_.begin(), startWork_.end(),
+        [](const Component* a, const Component* b) { return a->startOrder < b->startOrder; });
+    for (size_t i = 0; i < startWork_.size(); ++i) {
+        Component* c = startWork_[i];
+        if (!c) continue;
+        c->startQueued_ = false;
+        if (c->started_ || c->destroyQueued_ || !c->isActiveAndEnabled()) continue;
+        c->started_ = true;
+        c->OnStart();
+    }
+    startWork_.clear();
+}
+
+void Scene::RunFrameHooks() {
+    const size_t n = frameList_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = frameList_[i];
+        if (c && c->started_ && !c->destroyQueued_ && c->isActiveAndEnabled()) c->OnFrame();
+    }
+}
+
+void Scene::Destroy(GameObject* o) {
+    if (!o || o->destroyQueued_ || tearingDown_) return;
+    o->destroyQueued_ = true;
+    destroyObjects_.emplace_back(o);
+}
+
+void Scene::Destroy(Component* c) {
+    if (!c || c->destroyQueued_ || tearingDown_) return;
+    c->destroyQueued_ = true;
+    destroyComponents_.emplace_back(c);
+}
+
+void Scene::RunDestroys() {
+    // Hooks may destroy more; keep going until nothing is queued.
+    while (!destroyObjects_.empty() || !destroyComponents_.empty()) {
+        if (!destroyComponents_.empty()) {
+            auto comps = std::move(destroyComponents_);
+            destroyComponents_.clear();
+            for (auto& r : comps)
+                if (Component* c = r.get()) {
+                    GameObject* o = c->object_;
+                    RetireComponent(c);
+                    auto& v = o->components_;
+                    v.erase(
+                        std::find_if(v.begin(), v.end(), [c](auto& p) { return p.get() == c; }));
+                }
+        }
+        if (!destroyObjects_.empty()) {
+            auto objs = std::move(destroyObjects_);
+            destroyObjects_.clear();
+            for (auto& r : objs)
+                if (GameObject* o = r.get()) DestroyNow(o);
+        }
+    }
+    if (frameListDirty_) {
+        std::erase(frameList_, nullptr);
+        for (size_t i = 0; i < frameList_.size(); ++i) frameList_[i]->frameIndex_ = i;
+        frameListDirty_ = false;
+    }
+}
+
+void Scene::RetireComponent(Component* c) {
+    if (c->enableCalled_) {
+        c->enableCalled_ = false;
+        c->OnDisable();
+    }
+    if (c->created_) c->OnDestroy();
+    c->life_->alive = false;
+    if (c->frameIndex_ < frameList_.size() && frameList_[c->frameIndex_] == c)
+        frameList_[c->frameIndex_] = nullptr;
+    frameListDirty_ = true;
+    if (c->startQueued_)
+        std::replace(startQueue_.begin(), startQueue_.end(), c, static_cast<Component*>(nullptr));
+    std::replace(startWork_.begin(), startWork_.end(), c, static_cast<Component*>(nullptr));
+}
+
+void Scene::DestroyNow(GameObject* o) {
+    // Children first, last to first, so that each hook still sees its parent.
+    while (o->transform_.childCount() > 0)
+        DestroyNow(o->transform_.children().back()->gameObject());
+    for (auto& c : o->components_) RetireComponent(c.get());
+    o->life_->alive = false;
+    o->transform_.DetachRaw();
+    std::erase(built_, o);
+    const size_t idx = o->sceneIndex_;
+    if (idx != objects_.size() - 1) {
+        std::swap(objects_[idx], objects_.back());
+        objects_[idx]->sceneIndex_ = idx;
+    }
+    objects_.pop_back();
+}
+
+void Scene::AddRoot(GameObject* o, int index) {
+    if (index < 0 || index > static_cast<int>(roots_.size()))
+        roots_.push_back(o);
+    else
+        roots_.insert(roots_.begin() + index, o);
+}
+
+void Scene::RemoveRoot(GameObject* o) {
+    std::erase(roots_, o);
+}
+
+int Scene::RootIndex(const GameObject* o) const {
+    return static_cast<int>(std::find(roots_.begin(), roots_.end(), o) - roots_.begin());
+}
+
+void Scene::SetRootIndex(GameObject* o, int index) {
+    RemoveRoot(o);
+    AddRoot(o, std::clamp(index, 0, static_cast<int>(roots_.size())));
+}
+
+void Scene::RegisterTemplate(std::string name, Factory factory) {
+    templates_.insert_or_assign(std::move(name), std::move(factory));
+}
+
+bool Scene::HasTemplate(std::string_view name) const {
+    return templates_.contains(std::string(name));
+}
+
+GameObject* Scene::Build(std::string_view name, const std::function<void(GameObject*)>& place) {
+    auto it = templates_.find(std::string(name));
+    if (it == templates_.end()) throw ContentError(fmt::format("no template '{}'", name));
+    BeginBuild();
+    GameObject* root = nullptr;
+    try {
+        root = it->second(*this);
+        if (!root) throw ContentError(fmt::format("template '{}' built nothing", name));
+        place(root);
+    } catch (...) {
+        EndBuild();
+        throw;
+    }
+    EndBuild();
+    return root;
+}
+
+GameObject* Scene::Instantiate(std::string_view name) {
+    return Build(name, [](GameObject*) {});
+}
+
+GameObject* Scene::Instantiate(std::string_view name, const Vec3& position, const Quat& rotation) {
+    return Build(name, [&](GameObject* root) {
+        root->transform().SetParent(nullptr);
+        root->transform().SetPositionAndRotation(position, rotation);
+    });
+}
+
+GameObject* Scene::Instantiate(std::string_view name, GameObject* parent, bool keepWorldPose) {
+    return Build(name, [&](GameObject* root) {
+        root->transform().SetParent(parent ? &parent->transform() : nullptr, keepWorldPose);
+    });
+}
+
+void Scene::Visit(const std::function<bool(GameObject*)>& f, bool includeInactive) const {
+    std::function<void(GameObject*)> walk = [&](GameObject* o) {
+        if (!includeInactive && !o->activeSelf_) return;
+        if (!f(o)) return;
+        for (Transform* c : o->transform_.children()) walk(c->gameObject());
+    };
+    for (GameObject* r : roots_) walk(r);
+}
+
+GameObject* Scene::Find(std::string_view name) const {
+    GameObject* found = nullptr;
+    Visit(
+        [&](GameObject* o) {
+            if (found) return false;
+            if (o->name == name) found = o;
+            return !found;
+        },
+        false);
+    return found;
+}
+
+GameObject* Scene::FindIncludingInactive(std::string_view name) const {
+    GameObject* found = nullptr;
+    Visit(
+        [&](GameObject* o) {
+            if (found) return false;
+            if (o->name == name) found = o;
+            return !found;
+        },
+        true);
+    return found;
+}
+
+GameObject* Scene::FindWithTag(std::string_view tag) const {
+    GameObject* found = nullptr;
+    Visit(
+        [&](GameObject* o) {
+            if (found) return false;
+            if (o->tag == tag && !o->destroyQueued_) found = o;
+            return !found;
+        },
+        false);
+    return found;
+}
+
+std::vector<GameObject*> Scene::FindAllWithTag(std::string_view tag) const {
+    std::vector<GameObject*> out;
+    Visit(
+        [&](GameObject* o) {
+            if (o->tag == tag && !o->destroyQueued_) out.push_back(o);
+            return true;
+        },
+        false);
+    return out;
+}
+
+}  // namespace rr

@@ -1,0 +1,135 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Ref.h"
+
+namespace rr {
+
+class Engine;
+
+// Owns every scene object and runs the lifecycle of their components.
+//
+// A new scene is "building": content creates objects and components without
+// any hook running. Load() ends that build: creation hooks of all active
+// objects in hierarchy order, then their enable hooks; starts follow in the
+// next start phase. Template copies are built the same way inside
+// Instantiate, so a copy's hooks see the whole copy.
+class Scene {
+  public:
+    using Factory = std::function<GameObject*(Scene&)>;
+
+    explicit Scene(Engine* engine = nullptr);
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    Engine* engine() const { return engine_; }
+
+    GameObject* CreateObject(std::string name, GameObject* parent = nullptr);
+
+    void Load();
+    bool loaded() const { return loaded_; }
+    // Nested builds: hooks of objects made inside run when the outermost ends.
+    void BeginBuild() { ++buildDepth_; }
+    void EndBuild();
+
+    // Deferred to the end of the frame; the object and its descendants go.
+    void Destroy(GameObject* object);
+    void Destroy(Component* component);
+
+    // Templates: factories registered by the content.
+    void RegisterTemplate(std::string name, Factory factory);
+    bool HasTemplate(std::string_view name) const;
+    GameObject* Instantiate(std::string_view name);
+    GameObject* Instantiate(std::string_view name, const Vec3& position, const Quat& rotation);
+    GameObject* Instantiate(std::string_view name, GameObject* parent, bool keepWorldPose = false);
+
+    // Find: objects active in the hierarchy, in hierarchy order.
+    GameObject* Find(std::string_view name) const;
+    GameObject* FindIncludingInactive(std::string_view name) const;
+    GameObject* FindWithTag(std::string_view tag) const;
+    std::vector<GameObject*> FindAllWithTag(std::string_view tag) const;
+    template <class T>
+    T* FindComponent(bool includeInactive = false) const;
+    template <class T>
+    std::vector<T*> FindComponents(bool includeInactive = false) const;
+
+    const std::vector<GameObject*>& roots() const { return roots_; }
+    size_t objectCount() const { return objects_.size(); }
+    // Visits objects in hierarchy order; return false from f to skip the subtree.
+    void Visit(const std::function<bool(GameObject*)>& f, bool includeInactive) const;
+
+    // Frame phases, called by the engine.
+    void RunStarts();
+    void RunFrameHooks();
+    void RunDestroys();
+
+  private:
+    friend class GameObject;
+    friend class Transform;
+    friend class Component;
+
+    void AddRoot(GameObject* o, int index);
+    void RemoveRoot(GameObject* o);
+    int RootIndex(const GameObject* o) const;
+    void SetRootIndex(GameObject* o, int index);
+    void HierarchyActivityChanged(GameObject* o, bool wasActive);
+    void ComponentAttached(Component* c);
+    void ComponentEnabledChanged(Component* c);
+    void Activate(const std::vector<GameObject*>& objects);
+    void Deactivate(GameObject* o);
+    void QueueStart(Component* c);
+    void DestroyNow(GameObject* o);
+    void RetireComponent(Component* c);
+    void CollectActive(GameObject* o, std::vector<GameObject*>& out, bool buildingOnly);
+    GameObject* Build(std::string_view name, const std::function<void(GameObject*)>& place);
+
+    Engine* engine_;
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<GameObject*> roots_;
+    std::vector<GameObject*> built_;  // made during the current build
+    std::vector<Component*> frameList_;
+    bool frameListDirty_ = false;
+    std::vector<Component*> startQueue_;
+    std::vector<Component*> startWork_;
+    std::vector<Ref<GameObject>> destroyObjects_;
+    std::vector<Ref<Component>> destroyComponents_;
+    std::unordered_map<std::string, Factory> templates_;
+    int buildDepth_ = 1;
+    bool loaded_ = false;
+    bool tearingDown_ = false;
+    uint64_t nextOrder_ = 0;
+};
+
+template <class T>
+T* Scene::FindComponent(bool includeInactive) const {
+    T* found = nullptr;
+    Visit(
+        [&](GameObject* o) {
+            if (found) return false;
+            found = o->GetComponent<T>();
+            return true;
+        },
+        includeInactive);
+    return found;
+}
+
+template <class T>
+std::vector<T*> Scene::FindComponents(bool includeInactive) const {
+    std::vector<T*> out;
+    Visit(
+        [&](GameObject* o) {
+            for (T* c : o->GetComponents<T>()) out.push_back(c);
+            return true;
+        },
+        includeInactive);
+    return out;
+}
+
+}  // namespace rr

@@ -1,0 +1,76 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/core/Random.h"
+#include "platform/core/Scene.h"
+#include "platform/time/Clock.h"
+#include "platform/time/Scheduler.h"
+
+namespace rr {
+
+// Where the engine's systems hook into the frame.
+enum class Phase { Input, Physics, Tweens, Layout, Render };
+
+// One engine: the clock, the scene, delayed calls, the random generator and
+// the frame loop that runs the phases in order:
+// input -> physics -> starts -> per-frame hooks -> delayed calls -> tweens ->
+// layout -> end-of-frame waits -> deferred destroys -> render.
+class Engine {
+  public:
+    using System = std::function<void(Engine&)>;
+
+    explicit Engine(uint64_t seed = 1);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // The engine of the running game or test.
+    static Engine* Current();
+
+    Clock clock;
+    Scheduler scheduler{clock};
+    Random random;
+
+    Scene& scene() { return *scene_; }
+
+    // Systems run in registration order within their phase.
+    int AddSystem(Phase phase, System system);
+    void RemoveSystem(int id);
+
+    // Runs `f` at the end of the current frame, after layout (or of the next
+    // frame when called after that point). Dropped when `owner` is gone.
+    void AtEndOfFrame(Component& owner, std::function<void()> f);
+
+    // One frame of `unscaledDelta` real seconds.
+    void Step(float unscaledDelta);
+    // Headless: `frames` frames of a fixed step.
+    void RunFrames(uint64_t frames, float step = 1.0f / 60.0f);
+    // Headless: enough fixed frames to cover `seconds` of real time.
+    void RunSeconds(double seconds, float step = 1.0f / 60.0f);
+
+    uint64_t framesRun() const { return framesRun_; }
+
+  private:
+    struct Hooked {
+        int id;
+        Phase phase;
+        System run;
+    };
+    struct EndWait {
+        Ref<Component> owner;
+        std::function<void()> f;
+    };
+    void RunPhase(Phase p);
+
+    std::unique_ptr<Scene> scene_;
+    std::vector<Hooked> systems_;
+    std::vector<EndWait> endWaits_;
+    std::vector<EndWait> endWork_;
+    int nextSystemId_ = 1;
+    uint64_t framesRun_ = 0;
+    Engine* previous_ = nullptr;
+};
+
+}  // namespace rr
