@@ -19,6 +19,9 @@ Engine::~Engine() {
     // Scene hooks may still reach the engine while the scene is torn down.
     scene_.reset();
     scheduler.Clear();
+    systems_.clear();
+    services_.clear();
+    while (!serviceOrder_.empty()) serviceOrder_.pop_back();
     if (g_current == this) g_current = previous_;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/Random.h"
@@ -35,6 +37,22 @@ class Engine {
 
     Scene& scene() { return *scene_; }
 
+    // Engine-wide systems (tweens, physics, input, renderer, services), one
+    // of each type, created by the app or a test. They outlive the scene.
+    template <class T, class... A>
+    T& Add(A&&... args) {
+        auto p = std::make_shared<T>(std::forward<A>(args)...);
+        T& ref = *p;
+        services_[typeid(T)] = p;
+        serviceOrder_.push_back(std::move(p));
+        return ref;
+    }
+    template <class T>
+    T* Get() const {
+        auto it = services_.find(typeid(T));
+        return it == services_.end() ? nullptr : static_cast<T*>(it->second.get());
+    }
+
     // Systems run in registration order within their phase.
     int AddSystem(Phase phase, System system);
     void RemoveSystem(int id);
@@ -64,6 +82,8 @@ class Engine {
     };
     void RunPhase(Phase p);
 
+    std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
+    std::vector<std::shared_ptr<void>> serviceOrder_;  // destroyed last to first
     std::unique_ptr<Scene> scene_;
     std::vector<Hooked> systems_;
     std::vector<EndWait> endWaits_;
