@@ -122,6 +122,23 @@ TEST(SceneLifecycle, InactiveObjectWaitsForActivation) {
     EXPECT_EQ(std::count(j.begin(), j.end(), "child:start"), 1);
 }
 
+TEST(SceneLifecycle, ReparentingUnderAnInactiveParentDisablesAndBackEnables) {
+    Journal j;
+    Engine engine;
+    Scene& s = engine.scene();
+    GameObject* hidden = s.CreateObject("hidden");
+    GameObject* coin = s.CreateObject("coin");
+    coin->AddComponent<Recorder>(&j, "coin");
+    hidden->SetActive(false);
+    s.Load();
+    j.clear();
+    coin->transform().SetParent(&hidden->transform());
+    EXPECT_EQ(j, (Journal{"coin:disable"}));
+    coin->transform().SetParent(nullptr);
+    EXPECT_EQ(j, (Journal{"coin:disable", "coin:enable"}));
+    EXPECT_THROW(hidden->transform().SetParent(&hidden->transform()), ContentError);
+}
+
 TEST(SceneLifecycle, DisabledComponentGetsNoFrameAndStartsWhenEnabled) {
     Journal j;  // outlives the engine, whose teardown still reports hooks
     Engine engine;
