@@ -1,0 +1,27 @@
+#pragma once
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace rr {
+
+// Replaces `path` with `bytes` so that a reader sees either the old file or
+// the new one, never a torn mix: temporary file in the same folder, write,
+// fsync, rename, fsync the folder. Missing parent folders are created.
+// On failure the old file is left as it was and `error` says why.
+bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes,
+                         std::string* error = nullptr);
+
+// The whole file, or nullopt when it is missing or cannot be read.
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& path,
+                                         std::string* error = nullptr);
+
+// The folder the game keeps its progress in: the one set with SetDataFolder
+// (--data-dir), else $XDG_DATA_HOME/range-rivals, else
+// ~/.local/share/range-rivals. Created on first use.
+std::filesystem::path DataFolder();
+// An empty path goes back to the default lookup.
+void SetDataFolder(std::filesystem::path folder);
+
+}  // namespace rr
