@@ -1,0 +1,481 @@
+#include "platform/render/GlRenderer.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <stdexcept>
+#include <string>
+
+#include <glm/gtc/type_ptr.hpp>
+
+namespace rr {
+
+namespace {
+
+const char* kLitVs = R"(#version 330 core
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+uniform mat4 uModel;
+uniform mat4 uViewProj;
+uniform mat3 uNormalMat;
+uniform float uExtrude;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec2 vUv;
+void main() {
+    vec3 n = normalize(uNormalMat * aNormal);
+    vec3 w = (uModel * vec4(aPos, 1.0)).xyz + n * uExtrude;
+    vWorld = w;
+    vNormal = n;
+    vUv = aUv;
+    gl_Position = uViewProj * vec4(w, 1.0);
+}
+)";
+
+const char* kLitFs = R"(#version 330 core
+in vec3 vWorld;
+in vec3 vNormal;
+in vec2 vUv;
+uniform vec4 uColor;
+uniform sampler2D uTex;
+uniform int uUnlit;
+uniform int uFlat;
+uniform vec3 uAmbient;
+uniform int uLightCount;
+uniform int uLightKind[8];
+uniform vec3 uLightPos[8];
+uniform vec3 uLightDir[8];
+uniform vec3 uLightColor[8];
+uniform float uLightRange[8];
+uniform float uLightCos[8];
+uniform int uFog;
+uniform vec3 uFogColor;
+uniform vec2 uFogRange;
+uniform vec3 uCamPos;
+out vec4 fragColor;
+void main() {
+    if (uFlat == 1) { fragColor = uColor; return; }
+    vec4 base = uColor * texture(uTex, vUv);
+    vec3 c = base.rgb;
+    if (uUnlit == 0) {
+        vec3 n = normalize(vNormal);
+        vec3 light = uAmbient;
+        for (int i = 0; i < uLightCount; ++i) {
+            if (uLightKind[i] == 0) {
+                light += uLightColor[i] * max(dot(n, -uLightDir[i]), 0.0);
+            } else {
+                vec3 d = uLightPos[i] - vWorld;
+                float dist = length(d);
+                vec3 l = d / max(dist, 1e-4);
+                float cone = smoothstep(uLightCos[i], mix(uLightCos[i], 1.0, 0.25), dot(-l, uLightDir[i]));
+                float att = clamp(1.0 - dist / uLightRange[i], 0.0, 1.0);
+                light += uLightColor[i] * max(dot(n, l), 0.0) * cone * att * att;
+            }
+        }
+        c *= light;
+    }
+    if (uFog == 1) {
+        float f = clamp((length(vWorld - uCamPos) - uFogRange.x) / (uFogRange.y - uFogRange.x), 0.0, 1.0);
+        c = mix(c, uFogColor, f);
+    }
+    fragColor = vec4(c, base.a);
+}
+)";
+
+const char* kQuadVs = R"(#version 330 core
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uViewProj;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    gl_Position = uViewProj * vec4(aPos, 1.0);
+}
+)";
+
+const char* kQuadFs = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTex;
+out vec4 fragColor;
+void main() {
+    fragColor = vColor * texture(uTex, vUv);
+}
+)";
+
+unsigned Compile(GLenum kind, const char* src) {
+    const GLuint s = glCreateShader(kind);
+    glShaderSource(s, 1, &src, nullptr);
+    glCompileShader(s);
+    GLint ok = 0;
+    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char log[2048];
+        glGetShaderInfoLog(s, sizeof log, nullptr, log);
+        glDeleteShader(s);
+        throw std::runtime_error(std::string("shader does not compile: ") + log);
+    }
+    return s;
+}
+
+unsigned Link(const char* vs, const char* fs) {
+    const GLuint v = Compile(GL_VERTEX_SHADER, vs);
+    const GLuint f = Compile(GL_FRAGMENT_SHADER, fs);
+    const GLuint p = glCreateProgram();
+    glAttachShader(p, v);
+    glAttachShader(p, f);
+    glLinkProgram(p);
+    glDeleteShader(v);
+    glDeleteShader(f);
+    GLint ok = 0;
+    glGetProgramiv(p, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        char log[2048];
+        glGetProgramInfoLog(p, sizeof log, nullptr, log);
+        glDeleteProgram(p);
+        throw std::runtime_error(std::string("shader program does not link: ") + log);
+    }
+    return p;
+}
+
+void SetColor(int loc, const Color& c) {
+    glUniform4f(loc, c.r, c.g, c.b, c.a);
+}
+
+}  // namespace
+
+GlRenderer::GlRenderer() {
+    lit_.id = Link(kLitVs, kLitFs);
+    auto u = [&](const char* n) { return glGetUniformLocation(lit_.id, n); };
+    lit_.model = u("uModel");
+    lit_.viewProj = u("uViewProj");
+    lit_.normalMat = u("uNormalMat");
+    lit_.extrude = u("uExtrude");
+    lit_.color = u("uColor");
+    lit_.tex = u("uTex");
+    lit_.unlit = u("uUnlit");
+    lit_.flat = u("uFlat");
+    lit_.ambient = u("uAmbient");
+    lit_.lightCount = u("uLightCount");
+    lit_.lightKind = u("uLightKind");
+    lit_.lightPos = u("uLightPos");
+    lit_.lightDir = u("uLightDir");
+    lit_.lightColor = u("uLightColor");
+    lit_.lightRange = u("uLightRange");
+    lit_.lightCos = u("uLightCos");
+    lit_.fog = u("uFog");
+    lit_.fogColor = u("uFogColor");
+    lit_.fogRange = u("uFogRange");
+    lit_.camPos = u("uCamPos");
+    quad_.id = Link(kQuadVs, kQuadFs);
+    quad_.viewProj = glGetUniformLocation(quad_.id, "uViewProj");
+    quad_.tex = glGetUniformLocation(quad_.id, "uTex");
+
+    glGenVertexArrays(1, &quadVao_);
+    glGenBuffers(1, &quadVbo_);
+    glGenBuffers(1, &quadEbo_);
+    glBindVertexArray(quadVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, quadVbo_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, quadEbo_);
+    using V = rr::DrawList::Vertex;
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(V),
+                          reinterpret_cast<void*>(offsetof(V, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(V),
+                          reinterpret_cast<void*>(offsetof(V, uv)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(V),
+                          reinterpret_cast<void*>(offsetof(V, color)));
+    glBindVertexArray(0);
+}
+
+GlRenderer::~GlRenderer() {
+    for (auto& [id, m] : meshes_) {
+        glDeleteVertexArrays(1, &m.vao);
+        glDeleteBuffers(1, &m.vbo);
+        glDeleteBuffers(1, &m.ebo);
+    }
+    for (auto& [id, t] : textures_) glDeleteTextures(1, &t.tex);
+    glDeleteVertexArrays(1, &quadVao_);
+    glDeleteBuffers(1, &quadVbo_);
+    glDeleteBuffers(1, &quadEbo_);
+    glDeleteProgram(lit_.id);
+    glDeleteProgram(quad_.id);
+}
+
+const GlRenderer::GpuMesh& GlRenderer::Upload(const Mesh& mesh) {
+    GpuMesh& g = meshes_[mesh.id()];
+    g.lastUsed = frame_;
+    if (g.vao != 0 && g.version == mesh.version()) return g;
+    if (g.vao == 0) {
+        glGenVertexArrays(1, &g.vao);
+        glGenBuffers(1, &g.vbo);
+        glGenBuffers(1, &g.ebo);
+        glBindVertexArray(g.vao);
+        glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ebo);
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                              reinterpret_cast<void*>(offsetof(Vertex, position)));
+        glEnableVertexAttribArray(1);
+        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                              reinterpret_cast<void*>(offsetof(Vertex, normal)));
+        glEnableVertexAttribArray(2);
+        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                              reinterpret_cast<void*>(offsetof(Vertex, uv)));
+    } else {
+        glBindVertexArray(g.vao);
+        glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
+    }
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.vertices().size() * sizeof(Vertex)),
+                 mesh.vertices().data(), GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(mesh.indices().size() * sizeof(uint32_t)),
+                 mesh.indices().data(), GL_STATIC_DRAW);
+    g.count = static_cast<int>(mesh.indices().size());
+    g.version = mesh.version();
+    return g;
+}
+
+unsigned GlRenderer::Bind(const std::shared_ptr<Texture>& texture) {
+    const Texture& t = texture ? *texture : *Texture::White();
+    GpuTexture& g = textures_[t.id()];
+    g.lastUsed = frame_;
+    if (g.tex == 0) glGenTextures(1, &g.tex);
+    glBindTexture(GL_TEXTURE_2D, g.tex);
+    if (g.version != t.version()) {
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.width(), t.height(), 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, t.pixels().data());
+        const GLint filter = t.smooth ? GL_LINEAR : GL_NEAREST;
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        g.version = t.version();
+    }
+    return g.tex;
+}
+
+void GlRenderer::SetFrameUniforms(const FrameData& frame, const FrameData::View& view) {
+    glUseProgram(lit_.id);
+    const Mat4 vp = view.projection * view.view;
+    glUniformMatrix4fv(lit_.viewProj, 1, GL_FALSE, glm::value_ptr(vp));
+    glUniform1i(lit_.tex, 0);
+    glUniform3f(lit_.ambient, frame.ambient.r, frame.ambient.g, frame.ambient.b);
+    const int n = std::min<int>(static_cast<int>(frame.lights.size()), kMaxLights);
+    int kinds[kMaxLights];
+    float pos[kMaxLights * 3], dir[kMaxLights * 3], col[kMaxLights * 3], range[kMaxLights],
+        cosv[kMaxLights];
+    for (int i = 0; i < n; ++i) {
+        const auto& l = frame.lights[static_cast<size_t>(i)];
+        kinds[i] = l.type == LightType::Directional ? 0 : 1;
+        for (int k = 0; k < 3; ++k) {
+            pos[i * 3 + k] = l.position[k];
+            dir[i * 3 + k] = l.direction[k];
+            col[i * 3 + k] = l.color[k];
+        }
+        range[i] = l.range;
+        cosv[i] = l.cosHalfAngle;
+    }
+    glUniform1i(lit_.lightCount, n);
+    if (n > 0) {
+        glUniform1iv(lit_.lightKind, n, kinds);
+        glUniform3fv(lit_.lightPos, n, pos);
+        glUniform3fv(lit_.lightDir, n, dir);
+        glUniform3fv(lit_.lightColor, n, col);
+        glUniform1fv(lit_.lightRange, n, range);
+        glUniform1fv(lit_.lightCos, n, cosv);
+    }
+    glUniform1i(lit_.fog, frame.fog ? 1 : 0);
+    glUniform3f(lit_.fogColor, frame.fogColor.r, frame.fogColor.g, frame.fogColor.b);
+    glUniform2f(lit_.fogRange, frame.fogStart, frame.fogEnd);
+    glUniform3f(lit_.camPos, view.position.x, view.position.y, view.position.z);
+    glUniform1f(lit_.extrude, 0);
+    glUniform1i(lit_.flat, 0);
+}
+
+void GlRenderer::DrawView(const FrameData& frame, const FrameData::View& view) {
+    const Vec4& r = view.pixelRect;
+    glViewport(static_cast<GLint>(r.x), static_cast<GLint>(r.y), static_cast<GLsizei>(r.z),
+               static_cast<GLsizei>(r.w));
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(static_cast<GLint>(r.x), static_cast<GLint>(r.y), static_cast<GLsizei>(r.z),
+              static_cast<GLsizei>(r.w));
+    glDepthMask(GL_TRUE);
+    if (view.clear == Camera::ClearMode::Color) {
+        glClearColor(view.clearColor.r, view.clearColor.g, view.clearColor.b, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    } else if (view.clear == Camera::ClearMode::DepthOnly) {
+        glClear(GL_DEPTH_BUFFER_BIT);
+    }
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    SetFrameUniforms(frame, view);
+    glActiveTexture(GL_TEXTURE0);
+
+    auto drawItem = [&](const FrameData::MeshItem& it) {
+        const GpuMesh& g = Upload(*it.mesh);
+        if (g.count == 0) return;
+        glUniformMatrix4fv(lit_.model, 1, GL_FALSE, glm::value_ptr(it.model));
+        const glm::mat3 nm = glm::transpose(glm::inverse(glm::mat3(it.model)));
+        glUniformMatrix3fv(lit_.normalMat, 1, GL_FALSE, glm::value_ptr(nm));
+        SetColor(lit_.color, it.material->color);
+        glUniform1i(lit_.unlit, it.material->unlit ? 1 : 0);
+        Bind(it.material->baseMap());
+        glBindVertexArray(g.vao);
+        glDrawElements(GL_TRIANGLES, g.count, GL_UNSIGNED_INT, nullptr);
+        ++stats_.drawCalls;
+        stats_.triangles += g.count / 3;
+    };
+
+    glDisable(GL_BLEND);
+    for (const auto& it : view.opaque) drawItem(it);
+
+    // Outlines: the grown back faces show as a rim round the model, then the
+    // fill is blended over the model itself.
+    if (!view.outlines.empty()) {
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        glUniform1i(lit_.flat, 1);
+        for (const auto& o : view.outlines) {
+            const GpuMesh& g = Upload(*o.mesh);
+            glUniformMatrix4fv(lit_.model, 1, GL_FALSE, glm::value_ptr(o.model));
+            const glm::mat3 nm = glm::transpose(glm::inverse(glm::mat3(o.model)));
+            glUniformMatrix3fv(lit_.normalMat, 1, GL_FALSE, glm::value_ptr(nm));
+            glBindVertexArray(g.vao);
+            if (o.outline.a > 0 && o.width > 0) {
+                glCullFace(GL_FRONT);
+                glUniform1f(lit_.extrude, o.width);
+                SetColor(lit_.color, o.outline);
+                glDrawElements(GL_TRIANGLES, g.count, GL_UNSIGNED_INT, nullptr);
+                glCullFace(GL_BACK);
+                glUniform1f(lit_.extrude, 0);
+                ++stats_.drawCalls;
+            }
+            if (o.fill.a > 0) {
+                SetColor(lit_.color, o.fill);
+                glDrawElements(GL_TRIANGLES, g.count, GL_UNSIGNED_INT, nullptr);
+                ++stats_.drawCalls;
+            }
+        }
+        glUniform1i(lit_.flat, 0);
+    }
+
+    if (!view.transparent.empty()) {
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+        for (const auto& it : view.transparent) drawItem(it);
+        glDepthMask(GL_TRUE);
+    }
+
+    glDisable(GL_CULL_FACE);
+    DrawList(view.world, view.projection * view.view, true);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void GlRenderer::DrawList(const rr::DrawList& list, const Mat4& viewProj, bool depthTest) {
+    if (list.empty()) return;
+    glUseProgram(quad_.id);
+    glUniformMatrix4fv(quad_.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
+    glUniform1i(quad_.tex, 0);
+    glActiveTexture(GL_TEXTURE0);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    if (depthTest)
+        glEnable(GL_DEPTH_TEST);
+    else
+        glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glBindVertexArray(quadVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, quadVbo_);
+    glBufferData(GL_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(list.vertices().size() * sizeof(rr::DrawList::Vertex)),
+                 list.vertices().data(), GL_STREAM_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, quadEbo_);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(list.indices().size() * sizeof(uint32_t)),
+                 list.indices().data(), GL_STREAM_DRAW);
+    for (const auto& c : list.commands()) {
+        if (c.indexCount == 0) continue;
+        Bind(c.texture);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(c.indexCount), GL_UNSIGNED_INT,
+                       reinterpret_cast<void*>(static_cast<uintptr_t>(c.firstIndex) * 4));
+        ++stats_.drawCalls;
+        stats_.triangles += static_cast<int>(c.indexCount / 3);
+    }
+    glDepthMask(GL_TRUE);
+    glBindVertexArray(0);
+}
+
+void GlRenderer::Draw(const FrameData& frame) {
+    ++frame_;
+    stats_ = {};
+    // Our triangles wind clockwise on screen when seen from outside.
+    glFrontFace(GL_CW);
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, frame.width, frame.height);
+    glDepthMask(GL_TRUE);
+    const bool anyFullView = std::any_of(frame.views.begin(), frame.views.end(),
+                                         [](const auto& v) { return !v.overUi; });
+    if (!anyFullView) {
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
+    for (const auto& v : frame.views)
+        if (!v.overUi) DrawView(frame, v);
+    glViewport(0, 0, frame.width, frame.height);
+    const Mat4 ortho = glm::ortho(0.0f, static_cast<float>(frame.width), 0.0f,
+                                  static_cast<float>(frame.height), -1.0f, 1.0f);
+    DrawList(frame.screen, ortho, false);
+    for (const auto& v : frame.views)
+        if (v.overUi) DrawView(frame, v);
+    if (frame_ % 600 == 0) Evict();
+}
+
+void GlRenderer::Evict() {
+    // Meshes and textures unused for a while have most likely been dropped.
+    for (auto it = meshes_.begin(); it != meshes_.end();) {
+        if (frame_ - it->second.lastUsed > 600) {
+            glDeleteVertexArrays(1, &it->second.vao);
+            glDeleteBuffers(1, &it->second.vbo);
+            glDeleteBuffers(1, &it->second.ebo);
+            it = meshes_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto it = textures_.begin(); it != textures_.end();) {
+        if (frame_ - it->second.lastUsed > 600) {
+            glDeleteTextures(1, &it->second.tex);
+            it = textures_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+std::vector<uint8_t> GlRenderer::ReadPixels(int width, int height) const {
+    std::vector<uint8_t> rows(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadBuffer(GL_BACK);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+    // GL reads bottom-up; images are stored top-down.
+    std::vector<uint8_t> out(rows.size());
+    const size_t stride = static_cast<size_t>(width) * 4;
+    for (int y = 0; y < height; ++y)
+        std::copy_n(&rows[static_cast<size_t>(y) * stride], stride,
+                    &out[static_cast<size_t>(height - 1 - y) * stride]);
+    return out;
+}
+
+}  // namespace rr

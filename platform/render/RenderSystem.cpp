@@ -1,0 +1,228 @@
+#include "platform/render/RenderSystem.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Screen.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Outline.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/time/Engine.h"
+
+namespace rr {
+
+namespace {
+
+const std::shared_ptr<Texture>& ParticleTexture() {
+    static const std::shared_ptr<Texture> tex = [] {
+        constexpr int n = 32;
+        auto t = std::make_shared<Texture>("particle", n, n);
+        for (int y = 0; y < n; ++y)
+            for (int x = 0; x < n; ++x) {
+                const float dx = (static_cast<float>(x) + 0.5f) / n * 2 - 1;
+                const float dy = (static_cast<float>(y) + 0.5f) / n * 2 - 1;
+                const float d = std::sqrt(dx * dx + dy * dy);
+                t->SetPixel(x, y, {1, 1, 1, std::clamp(1.0f - d, 0.0f, 1.0f)});
+            }
+        return t;
+    }();
+    return tex;
+}
+
+const Material& DefaultMaterial() {
+    static const Material m("default", {0.8f, 0.8f, 0.8f, 1});
+    return m;
+}
+
+Vec3 Rgb(const Color& c, float k) {
+    return Vec3{c.r, c.g, c.b} * k;
+}
+
+struct Gathered {
+    std::vector<const Camera*> cameras;
+    std::vector<MeshRenderer*> meshes;
+    std::vector<SpriteRenderer*> sprites;
+    std::vector<ParticleSystem*> particles;
+    std::vector<Outline*> outlines;
+    std::vector<const Light*> lights;
+};
+
+}  // namespace
+
+RenderSystem::RenderSystem(Engine& engine) : engine_(engine) {
+    systemId_ = engine.AddSystem(Phase::Render, [this](Engine&) { Render(); });
+}
+
+RenderSystem::~RenderSystem() {
+    engine_.RemoveSystem(systemId_);
+}
+
+int RenderSystem::AddWorldSource(WorldSource source) {
+    sources_.push_back({nextSource_, std::move(source), nullptr});
+    return nextSource_++;
+}
+
+int RenderSystem::AddScreenSource(ScreenSource source) {
+    sources_.push_back({nextSource_, nullptr, std::move(source)});
+    return nextSource_++;
+}
+
+void RenderSystem::RemoveSource(int id) {
+    std::erase_if(sources_, [id](const Source& s) { return s.id == id; });
+}
+
+void RenderSystem::Render() {
+    if (!backend_) return;
+    Build(frame_, Screen::width, Screen::height);
+    backend_->Draw(frame_);
+    ++framesDrawn_;
+}
+
+void RenderSystem::Build(FrameData& out, int width, int height) {
+    out.Clear();
+    out.width = width;
+    out.height = height;
+    const RenderSettings& settings = RenderSettings::Of(engine_);
+    out.fog = settings.fog;
+    out.fogColor = settings.fogColor;
+    out.fogStart = settings.fogStart;
+    out.fogEnd = std::max(settings.fogEnd, settings.fogStart + 1e-3f);
+    out.ambient = settings.ambientColor;
+
+    Gathered g;
+    engine_.scene().Visit(
+        [&](GameObject* o) {
+            for (const auto& c : o->components()) {
+                Component* p = c.get();
+                if (!p->enabled()) continue;
+                if (auto* m = dynamic_cast<MeshRenderer*>(p))
+                    g.meshes.push_back(m);
+                else if (auto* s = dynamic_cast<SpriteRenderer*>(p))
+                    g.sprites.push_back(s);
+                else if (auto* ps = dynamic_cast<ParticleSystem*>(p))
+                    g.particles.push_back(ps);
+                else if (auto* ol = dynamic_cast<Outline*>(p))
+                    g.outlines.push_back(ol);
+                else if (auto* l = dynamic_cast<Light*>(p))
+                    g.lights.push_back(l);
+                else if (auto* cam = dynamic_cast<Camera*>(p))
+                    g.cameras.push_back(cam);
+            }
+            return true;
+        },
+        false);
+
+    for (const Light* l : g.lights) {
+        if (l->intensity <= 0) continue;
+        const Transform& t = l->gameObject()->transform();
+        FrameData::LightItem item;
+        item.type = l->type;
+        item.color = Rgb(l->color, l->intensity);
+        item.position = t.position();
+        item.direction = t.forward();
+        item.range = std::max(l->range, 1e-3f);
+        item.cosHalfAngle = l->type == LightType::Spot
+                                ? std::cos(glm::radians(std::clamp(l->spotAngle, 1.0f, 179.0f)) / 2)
+                                : -2.0f;
+        out.lights.push_back(item);
+    }
+
+    std::stable_sort(g.cameras.begin(), g.cameras.end(),
+                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    for (const Camera* cam : g.cameras) {
+        FrameData::View v;
+        v.camera = cam;
+        const auto& vp = cam->viewport;
+        const float x0 = std::clamp(vp.x, 0.0f, 1.0f), y0 = std::clamp(vp.y, 0.0f, 1.0f);
+        const float x1 = std::clamp(vp.x + vp.w, 0.0f, 1.0f),
+                    y1 = std::clamp(vp.y + vp.h, 0.0f, 1.0f);
+        if (x1 <= x0 || y1 <= y0) continue;
+        v.pixelRect = {x0 * static_cast<float>(width), y0 * static_cast<float>(height),
+                       (x1 - x0) * static_cast<float>(width),
+                       (y1 - y0) * static_cast<float>(height)};
+        v.overUi = !(cam->viewport == Camera::Viewport{});
+        v.view = cam->ViewMatrix();
+        v.projection = cam->ProjectionMatrix(v.pixelRect.z / std::max(v.pixelRect.w, 1.0f));
+        const Transform& ct = cam->gameObject()->transform();
+        v.position = ct.position();
+        const Vec3 fwd = ct.forward();
+        v.clear = cam->clearMode;
+        v.clearColor = cam->clearColor;
+
+        for (MeshRenderer* m : g.meshes) {
+            if (!m->mesh || !cam->DrawsLayer(m->gameObject()->layer())) continue;
+            FrameData::MeshItem item;
+            item.mesh = m->mesh.get();
+            item.material = m->sharedMaterial() ? m->sharedMaterial().get() : &DefaultMaterial();
+            item.model = m->gameObject()->transform().localToWorld();
+            item.viewDepth = glm::dot(Vec3(item.model[3]) - v.position, fwd);
+            if (item.material->transparent || item.material->color.a < 1)
+                v.transparent.push_back(item);
+            else
+                v.opaque.push_back(item);
+        }
+        // Fewer state changes: group opaque items by material, then mesh.
+        std::sort(v.opaque.begin(), v.opaque.end(), [](const auto& a, const auto& b) {
+            return a.material != b.material ? a.material < b.material : a.mesh < b.mesh;
+        });
+        std::sort(v.transparent.begin(), v.transparent.end(),
+                  [](const auto& a, const auto& b) { return a.viewDepth > b.viewDepth; });
+
+        for (Outline* ol : g.outlines) {
+            if (ol->outlineColor.a <= 0 && ol->fillColor.a <= 0) continue;
+            for (MeshRenderer* m : ol->gameObject()->GetComponentsInChildren<MeshRenderer>()) {
+                if (!m->enabled() || !m->mesh || !cam->DrawsLayer(m->gameObject()->layer()))
+                    continue;
+                v.outlines.push_back({m->mesh.get(), m->gameObject()->transform().localToWorld(),
+                                      ol->outlineColor, ol->fillColor, ol->width});
+            }
+        }
+
+        // Sprites, far to near.
+        std::vector<std::pair<float, SpriteRenderer*>> sprites;
+        for (SpriteRenderer* s : g.sprites)
+            if (cam->DrawsLayer(s->gameObject()->layer()) && s->color.a > 0)
+                sprites.emplace_back(
+                    glm::dot(s->gameObject()->transform().position() - v.position, fwd), s);
+        std::stable_sort(sprites.begin(), sprites.end(),
+                         [](const auto& a, const auto& b) { return a.first > b.first; });
+        for (auto& [depth, s] : sprites) {
+            (void)depth;
+            const Vec2 size = s->worldSize();
+            const Vec2 pivot = s->sprite ? s->sprite->pivot : Vec2{0.5f, 0.5f};
+            const Mat4 m = s->gameObject()->transform().localToWorld();
+            const float x0s = -pivot.x * size.x, y0s = -pivot.y * size.y;
+            const Vec3 c[4] = {Vec3(m * Vec4(x0s, y0s, 0, 1)),
+                               Vec3(m * Vec4(x0s + size.x, y0s, 0, 1)),
+                               Vec3(m * Vec4(x0s + size.x, y0s + size.y, 0, 1)),
+                               Vec3(m * Vec4(x0s, y0s + size.y, 0, 1))};
+            v.world.AddQuad(
+                c, s->sprite ? s->sprite->uv() : Vec4{0, 0, 1, 1}, s->color,
+                s->sprite && s->sprite->texture ? s->sprite->texture : Texture::White());
+        }
+
+        // Particles face the camera.
+        const Vec3 right = ct.right(), up = ct.up();
+        for (ParticleSystem* ps : g.particles) {
+            if (!cam->DrawsLayer(ps->gameObject()->layer())) continue;
+            for (const auto& p : ps->particles()) {
+                const Vec3 r = right * (p.size * 0.5f), u = up * (p.size * 0.5f);
+                const Vec3 c[4] = {p.position - r - u, p.position + r - u, p.position + r + u,
+                                   p.position - r + u};
+                v.world.AddQuad(c, {0, 0, 1, 1}, ps->ColorAt(p), ParticleTexture());
+            }
+        }
+        out.views.push_back(std::move(v));
+    }
+
+    for (auto& s : sources_) {
+        if (s.world)
+            for (auto& v : out.views) s.world(v, v.world);
+        if (s.screen) s.screen(out.screen, width, height);
+    }
+}
+
+}  // namespace rr

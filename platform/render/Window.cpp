@@ -1,0 +1,85 @@
+#include "platform/render/Window.h"
+
+#include <SDL.h>
+#include <epoxy/gl.h>
+
+#include <fmt/format.h>
+
+#include "platform/core/Screen.h"
+
+namespace rr {
+
+Window::~Window() {
+    Close();
+}
+
+bool Window::Open(const Settings& s, std::string& error) {
+    Close();
+    if (s.width <= 0 || s.height <= 0) {
+        error = fmt::format("window size {}x{} is not positive", s.width, s.height);
+        return false;
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        error = fmt::format("no display to open a window on ({})", SDL_GetError());
+        return false;
+    }
+    videoStarted_ = true;
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (s.resizable) flags |= SDL_WINDOW_RESIZABLE;
+    flags |= s.visible ? SDL_WINDOW_SHOWN : SDL_WINDOW_HIDDEN;
+    window_ = SDL_CreateWindow(s.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               s.width, s.height, flags);
+    if (!window_) {
+        error = fmt::format("cannot open a {}x{} window ({})", s.width, s.height, SDL_GetError());
+        Close();
+        return false;
+    }
+    context_ = SDL_GL_CreateContext(window_);
+    if (!context_) {
+        error = fmt::format("no OpenGL 3.3 core context ({})", SDL_GetError());
+        Close();
+        return false;
+    }
+    SDL_GL_MakeCurrent(window_, static_cast<SDL_GLContext>(context_));
+    if (epoxy_gl_version() < 33) {
+        error = fmt::format("OpenGL {}.{} is too old, 3.3 is needed", epoxy_gl_version() / 10,
+                            epoxy_gl_version() % 10);
+        Close();
+        return false;
+    }
+    SDL_GL_SetSwapInterval(s.vsync ? 1 : 0);
+    UpdateSize();
+    return true;
+}
+
+void Window::UpdateSize() {
+    if (!window_) return;
+    SDL_GL_GetDrawableSize(window_, &width_, &height_);
+    Screen::width = width_;
+    Screen::height = height_;
+    int displayIndex = SDL_GetWindowDisplayIndex(window_);
+    float ddpi = 0;
+    if (displayIndex >= 0 && SDL_GetDisplayDPI(displayIndex, &ddpi, nullptr, nullptr) == 0 &&
+        ddpi > 0)
+        Screen::dpi = ddpi;
+}
+
+void Window::Swap() {
+    if (window_) SDL_GL_SwapWindow(window_);
+}
+
+void Window::Close() {
+    if (context_) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
+    context_ = nullptr;
+    if (window_) SDL_DestroyWindow(window_);
+    window_ = nullptr;
+    if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    videoStarted_ = false;
+}
+
+}  // namespace rr
