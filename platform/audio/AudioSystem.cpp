@@ -1,0 +1,116 @@
+#include "platform/audio/AudioSystem.h"
+
+#include <AL/al.h>
+#include <AL/alc.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/Log.h"
+
+namespace rr {
+
+namespace {
+constexpr int kVoices = 24;
+bool g_fallbackLogged = false;
+}  // namespace
+
+AudioSystem::~AudioSystem() {
+    CloseDevice();
+}
+
+bool AudioSystem::OpenDevice() {
+    if (device_) return true;
+    ALCdevice* dev = alcOpenDevice(nullptr);
+    ALCcontext* ctx = dev ? alcCreateContext(dev, nullptr) : nullptr;
+    if (!ctx || !alcMakeContextCurrent(ctx)) {
+        if (ctx) alcDestroyContext(ctx);
+        if (dev) alcCloseDevice(dev);
+        if (!g_fallbackLogged) {
+            Log::Warn("audio: no sound device could be opened; playing silently");
+            g_fallbackLogged = true;
+        }
+        return false;
+    }
+    device_ = dev;
+    context_ = ctx;
+    sources_.assign(kVoices, 0);
+    generations_.assign(kVoices, 0);
+    alGenSources(kVoices, sources_.data());
+    for (unsigned s : sources_) alSourcei(s, AL_SOURCE_RELATIVE, AL_TRUE);
+    alListenerf(AL_GAIN, master_);
+    return true;
+}
+
+void AudioSystem::CloseDevice() {
+    if (!device_) return;
+    alSourceStopv(static_cast<ALsizei>(sources_.size()), sources_.data());
+    alDeleteSources(static_cast<ALsizei>(sources_.size()), sources_.data());
+    for (auto& [id, b] : buffers_) alDeleteBuffers(1, &b);
+    buffers_.clear();
+    sources_.clear();
+    generations_.clear();
+    alcMakeContextCurrent(nullptr);
+    alcDestroyContext(static_cast<ALCcontext*>(context_));
+    alcCloseDevice(static_cast<ALCdevice*>(device_));
+    context_ = nullptr;
+    device_ = nullptr;
+}
+
+void AudioSystem::SetMasterVolume(float volume) {
+    master_ = std::isfinite(volume) ? std::clamp(volume, 0.0f, 1.0f) : 0.0f;
+    if (device_) alListenerf(AL_GAIN, master_);
+}
+
+unsigned AudioSystem::Buffer(const AudioClip& clip) {
+    auto it = buffers_.find(clip.id());
+    if (it != buffers_.end()) return it->second;
+    ALuint b = 0;
+    alGenBuffers(1, &b);
+    alBufferData(b, AL_FORMAT_MONO16, clip.samples().data(),
+                 static_cast<ALsizei>(clip.samples().size() * sizeof(int16_t)), clip.sampleRate());
+    buffers_[clip.id()] = b;
+    return b;
+}
+
+AudioSystem::Voice AudioSystem::Play(const AudioClip& clip, float volume, float pitch, bool loop) {
+    ++playsStarted_;
+    if (!device_ || clip.samples().empty()) return {};
+    // A free voice, else the next one round (the oldest sound is cut).
+    uint32_t pick = nextVoice_;
+    for (uint32_t k = 0; k < sources_.size(); ++k) {
+        const uint32_t i = (nextVoice_ + k) % static_cast<uint32_t>(sources_.size());
+        ALint state = 0;
+        alGetSourcei(sources_[i], AL_SOURCE_STATE, &state);
+        if (state != AL_PLAYING) {
+            pick = i;
+            break;
+        }
+    }
+    nextVoice_ = (pick + 1) % static_cast<uint32_t>(sources_.size());
+    const ALuint s = sources_[pick];
+    alSourceStop(s);
+    alSourcei(s, AL_BUFFER, static_cast<ALint>(Buffer(clip)));
+    alSourcef(s, AL_GAIN, std::isfinite(volume) ? std::max(volume, 0.0f) : 0.0f);
+    alSourcef(s, AL_PITCH, std::isfinite(pitch) ? std::clamp(pitch, 0.05f, 4.0f) : 1.0f);
+    alSourcei(s, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
+    alSourcePlay(s);
+    ++generations_[pick];
+    return {pick + 1, generations_[pick]};
+}
+
+void AudioSystem::Stop(Voice v) {
+    if (!device_ || v.index == 0 || v.index > sources_.size()) return;
+    if (generations_[v.index - 1] != v.generation) return;
+    alSourceStop(sources_[v.index - 1]);
+}
+
+bool AudioSystem::IsPlaying(Voice v) const {
+    if (!device_ || v.index == 0 || v.index > sources_.size()) return false;
+    if (generations_[v.index - 1] != v.generation) return false;
+    ALint state = 0;
+    alGetSourcei(sources_[v.index - 1], AL_SOURCE_STATE, &state);
+    return state == AL_PLAYING;
+}
+
+}  // namespace rr
