@@ -68,6 +68,7 @@ void Engine::Step(float unscaledDelta) {
     s.RunFrameHooks();
     scheduler.RunDue();
     RunPhase(Phase::Tweens);
+    RunPhase(Phase::Constraints);
     RunPhase(Phase::Layout);
     if (!endWaits_.empty()) {
         endWork_.clear();

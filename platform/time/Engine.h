@@ -13,11 +13,12 @@
 namespace rr {
 
 // Where the engine's systems hook into the frame.
-enum class Phase { Input, Physics, Tweens, Layout, Render };
+enum class Phase { Input, Physics, Tweens, Constraints, Layout, Render };
 
 // One engine: the clock, the scene, delayed calls, the random generator and
 // the frame loop that runs the phases in order:
 // input -> physics -> starts -> per-frame hooks -> delayed calls -> tweens ->
+// constraints ->
 // layout -> end-of-frame waits -> deferred destroys -> render.
 class Engine {
   public:
