@@ -105,3 +105,32 @@ TEST(ParentConstraintTest, FollowsTheSourceAtTheOffsetItWasGiven) {
 
 }  // namespace
 }  // namespace rr
+
+#include "platform/anim/SceneEvent.h"
+
+namespace rr {
+namespace {
+
+TEST(SceneEventTest, RaisesCallsTriggersAndActionsAndSkipsGoneTargets) {
+    Engine engine;
+    GameObject* gun = engine.scene().CreateObject("gun");
+    auto* hooks = gun->AddComponent<Hooked>();
+    auto* anim = gun->AddComponent<Animator>();
+    GameObject* gone = engine.scene().CreateObject("gone");
+    auto* goneHooks = gone->AddComponent<Hooked>();
+    engine.scene().Load();
+    int sounds = 0;
+    SceneEvent e;
+    e.Raise();  // empty: nothing
+    e.AddCall(hooks, "Hammer").AddTrigger(anim, "pistol").AddAction([&] { ++sounds; });
+    e.AddCall(goneHooks, "Hammer");
+    engine.scene().Destroy(gone);
+    engine.Step(1.0f / 60);
+    e.Raise();
+    EXPECT_EQ(hooks->hammers, 1);
+    EXPECT_TRUE(anim->IsTriggerSet("pistol"));
+    EXPECT_EQ(sounds, 1);
+}
+
+}  // namespace
+}  // namespace rr
