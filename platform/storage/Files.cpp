@@ -143,6 +143,11 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, std:
     return out;
 }
 
+bool FileExists(const std::filesystem::path& path) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(path, ec);
+}
+
 std::filesystem::path DataFolder() {
     std::filesystem::path folder;
     {

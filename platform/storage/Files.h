@@ -17,6 +17,9 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path,
                                          std::string* error = nullptr);
 
+// True when `path` names an existing regular file.
+bool FileExists(const std::filesystem::path& path);
+
 // The folder the game keeps its progress in: the one set with SetDataFolder
 // (--data-dir), else $XDG_DATA_HOME/range-rivals, else
 // ~/.local/share/range-rivals. Created on first use.

@@ -1,0 +1,132 @@
+#include "platform/services/RemoteConfig.h"
+
+#include <cmath>
+#include <limits>
+
+#include "platform/core/Log.h"
+#include "platform/services/RemoteConfigError.h"
+#include "platform/services/Trace.h"
+#include "platform/storage/Files.h"
+
+namespace rr {
+namespace {
+
+const char* JsonTypeName(const nlohmann::json& v) {
+    if (v.is_boolean()) return "a boolean";
+    if (v.is_number_integer()) return "an integer";
+    if (v.is_number()) return "a number";
+    if (v.is_string()) return "a text";
+    if (v.is_null()) return "null";
+    if (v.is_array()) return "a list";
+    return "an object";
+}
+
+}  // namespace
+
+bool RemoteConfig::LoadFile(const std::filesystem::path& file) {
+    std::string error;
+    auto text = ReadWholeFile(file, &error);
+    if (!text) {
+        Clear();
+        Log::Errorf("remote config not loaded, every value keeps its default: {}", error);
+        if (trace_) trace_->Write("remote_config", {{"file", file.string()}, {"error", error}});
+        return false;
+    }
+    return LoadText(*text, file.string());
+}
+
+bool RemoteConfig::LoadText(std::string_view json, std::string_view source) {
+    Clear();
+    nlohmann::json parsed = nlohmann::json::parse(json.begin(), json.end(), nullptr, false);
+    std::string error;
+    if (parsed.is_discarded())
+        error = "it is not valid JSON";
+    else if (!parsed.is_object())
+        error = "it is not a JSON object";
+    if (!error.empty()) {
+        Log::Errorf("remote config {} not loaded, every value keeps its default: {}", source,
+                    error);
+        if (trace_) trace_->Write("remote_config", {{"file", source}, {"error", error}});
+        return false;
+    }
+    values_ = std::move(parsed);
+    if (trace_) trace_->Write("remote_config", {{"file", source}, {"keys", values_.size()}});
+    return true;
+}
+
+void RemoteConfig::SetValue(std::string_view key, nlohmann::json value) {
+    values_[std::string(key)] = std::move(value);
+}
+
+bool RemoteConfig::HasKey(std::string_view key) const {
+    return values_.find(key) != values_.end();
+}
+
+void RemoteConfig::FailFromRead(int k) {
+    failFrom_ = reads_ + std::max(k, 1);
+}
+
+const nlohmann::json* RemoteConfig::Lookup(std::string_view key, const char* wanted) const {
+    ++reads_;
+    if (failFrom_ > 0 && reads_ >= failFrom_)
+        throw RemoteConfigError(
+            fmt::format("remote config unavailable while reading {} \"{}\"", wanted, key));
+    auto it = values_.find(key);
+    return it == values_.end() ? nullptr : &*it;
+}
+
+template <class T>
+T RemoteConfig::WrongType(std::string_view key, const nlohmann::json& v, const char* wanted,
+                          T def) const {
+    Log::Warnf("remote config \"{}\" is {}, not {}; using the default", key, JsonTypeName(v),
+               wanted);
+    return def;
+}
+
+int RemoteConfig::GetInt(std::string_view key, int def) const {
+    const nlohmann::json* v = Lookup(key, "integer");
+    if (!v) return def;
+    if (v->is_number_integer()) {
+        if (v->is_number_unsigned()) {
+            auto u = v->get<uint64_t>();
+            if (u <= static_cast<uint64_t>(std::numeric_limits<int>::max()))
+                return static_cast<int>(u);
+        } else {
+            auto i = v->get<int64_t>();
+            if (i >= std::numeric_limits<int>::min() && i <= std::numeric_limits<int>::max())
+                return static_cast<int>(i);
+        }
+        Log::Warnf("remote config \"{}\" is out of the integer range; using the default", key);
+        return def;
+    }
+    return WrongType(key, *v, "an integer", def);
+}
+
+float RemoteConfig::GetFloat(std::string_view key, float def) const {
+    const nlohmann::json* v = Lookup(key, "float");
+    if (!v) return def;
+    if (v->is_number()) {
+        double d = v->get<double>();
+        if (std::isfinite(d) && std::fabs(d) <= std::numeric_limits<float>::max())
+            return static_cast<float>(d);
+        Log::Warnf("remote config \"{}\" is out of the float range; using the default", key);
+        return def;
+    }
+    return WrongType(key, *v, "a number", def);
+}
+
+bool RemoteConfig::GetBool(std::string_view key, bool def) const {
+    const nlohmann::json* v = Lookup(key, "boolean");
+    if (!v) return def;
+    if (v->is_boolean()) return v->get<bool>();
+    return WrongType(key, *v, "a boolean", def);
+}
+
+std::string RemoteConfig::GetString(std::string_view key, std::string_view def) const {
+    const nlohmann::json* v = Lookup(key, "text");
+    if (!v) return std::string(def);
+    if (v->is_string()) return v->get<std::string>();
+    return WrongType(key, *v, "a text", std::string(def));
+}
+
+}  // namespace rr

@@ -1,0 +1,59 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+
+#include "platform/services/JsonLinesFile.h"
+
+namespace rr {
+
+class Engine;
+class SettingsStore;
+
+// The run's trace (--trace FILE): one JSON object a line,
+//   {"frame":12,"time":0.2,"kind":"haptic","haptic":"light","played":true}
+// "frame" is the engine frame, "time" the scaled game time in seconds, "kind"
+// says what happened and the other keys are its fields. Without a file every
+// Write is a cheap no-op; callers that build costly fields check enabled().
+class Trace {
+  public:
+    // A trace that writes nothing; `engine` (or the current engine) gives frame and time.
+    explicit Trace(Engine* engine = nullptr);
+    ~Trace();
+    Trace(const Trace&) = delete;
+    Trace& operator=(const Trace&) = delete;
+
+    // Starts writing to `file` (replacing it) and listens to the engine log.
+    bool Open(const std::filesystem::path& file, std::string* error = nullptr);
+    void Close();
+    bool enabled() const { return file_.isOpen(); }
+    const std::filesystem::path& path() const { return file_.path(); }
+
+    // Writes one line of `kind`. Fields named frame, time or kind get a
+    // trailing underscore; a non-object is written under "value".
+    void Write(std::string_view kind, const nlohmann::json& fields = nlohmann::json::object());
+
+    // The line Write would produce, also when the trace is off (analytics
+    // keeps the same lines in its own file).
+    std::string Line(std::string_view kind, const nlohmann::json& fields) const;
+
+    // Records every set, delete and save of `store`. Safe in either
+    // destruction order.
+    void AttachSettings(SettingsStore& store);
+
+    uint64_t linesWritten() const { return lines_; }
+    Engine* engine() const;
+
+  private:
+    Engine* engine_ = nullptr;
+    JsonLinesFile file_;
+    int logListener_ = 0;
+    bool writing_ = false;
+    uint64_t lines_ = 0;
+    std::shared_ptr<Trace*> self_;
+};
+
+}  // namespace rr
