@@ -1,0 +1,644 @@
+#include "services/NrbfReader.h"
+
+#include <fmt/format.h>
+
+#include <unordered_set>
+
+namespace Zorvad {
+
+using nrbf::BinaryType;
+using nrbf::PrimitiveType;
+using nrbf::RecordType;
+
+namespace {
+
+// Deeper than any store (store map, section, nested map) by a wide margin;
+// keeps hostile nesting from exhausting the stack.
+constexpr int kMaxDepth = 64;
+
+std::string RecordName(uint8_t type) {
+    switch (static_cast<RecordType>(type)) {
+        case RecordType::SerializedStreamHeader:
+            return "stream header";
+        case RecordType::ClassWithId:
+            return "class with id";
+        case RecordType::SystemClassWithMembers:
+            return "system class with members";
+        case RecordType::ClassWithMembers:
+            return "class with members";
+        case RecordType::SystemClassWithMembersAndTypes:
+            return "system class with members and types";
+        case RecordType::ClassWithMembersAndTypes:
+            return "class with members and types";
+        case RecordType::BinaryObjectString:
+            return "string";
+        case RecordType::BinaryArray:
+            return "binary array";
+        case RecordType::MemberPrimitiveTyped:
+            return "typed primitive";
+        case RecordType::MemberReference:
+            return "reference";
+        case RecordType::ObjectNull:
+            return "null";
+        case RecordType::MessageEnd:
+            return "end";
+        case RecordType::BinaryLibrary:
+            return "library";
+        case RecordType::ObjectNullMultiple256:
+        case RecordType::ObjectNullMultiple:
+            return "run of nulls";
+        case RecordType::ArraySinglePrimitive:
+            return "primitive array";
+        case RecordType::ArraySingleObject:
+            return "object array";
+        case RecordType::ArraySingleString:
+            return "string array";
+        case RecordType::MethodCall:
+            return "method call";
+        case RecordType::MethodReturn:
+            return "method return";
+    }
+    return fmt::format("unknown record type {}", type);
+}
+
+const char* PrimitiveName(PrimitiveType t) {
+    switch (t) {
+        case PrimitiveType::Boolean:
+            return "Boolean";
+        case PrimitiveType::Byte:
+            return "Byte";
+        case PrimitiveType::Char:
+            return "Char";
+        case PrimitiveType::Decimal:
+            return "Decimal";
+        case PrimitiveType::Double:
+            return "Double";
+        case PrimitiveType::Int16:
+            return "Int16";
+        case PrimitiveType::Int32:
+            return "Int32";
+        case PrimitiveType::Int64:
+            return "Int64";
+        case PrimitiveType::SByte:
+            return "SByte";
+        case PrimitiveType::Single:
+            return "Single";
+        case PrimitiveType::TimeSpan:
+            return "TimeSpan";
+        case PrimitiveType::DateTime:
+            return "DateTime";
+        case PrimitiveType::UInt16:
+            return "UInt16";
+        case PrimitiveType::UInt32:
+            return "UInt32";
+        case PrimitiveType::UInt64:
+            return "UInt64";
+        case PrimitiveType::Null:
+            return "Null";
+        case PrimitiveType::String:
+            return "String";
+    }
+    return "?";
+}
+
+// Bytes of one value of a fixed-size primitive, 0 for the variable ones.
+size_t FixedSize(PrimitiveType t) {
+    switch (t) {
+        case PrimitiveType::Boolean:
+        case PrimitiveType::Byte:
+        case PrimitiveType::SByte:
+            return 1;
+        case PrimitiveType::Int16:
+        case PrimitiveType::UInt16:
+            return 2;
+        case PrimitiveType::Int32:
+        case PrimitiveType::UInt32:
+        case PrimitiveType::Single:
+            return 4;
+        case PrimitiveType::Int64:
+        case PrimitiveType::UInt64:
+        case PrimitiveType::Double:
+        case PrimitiveType::TimeSpan:
+        case PrimitiveType::DateTime:
+            return 8;
+        default:
+            return 0;
+    }
+}
+
+bool IsObjectRecord(uint8_t t) {
+    switch (static_cast<RecordType>(t)) {
+        case RecordType::ClassWithId:
+        case RecordType::SystemClassWithMembers:
+        case RecordType::ClassWithMembers:
+        case RecordType::SystemClassWithMembersAndTypes:
+        case RecordType::ClassWithMembersAndTypes:
+        case RecordType::BinaryObjectString:
+        case RecordType::ArraySinglePrimitive:
+        case RecordType::ArraySingleObject:
+        case RecordType::ArraySingleString:
+        case RecordType::BinaryArray:  // recognised, then refused as unsupported
+            return true;
+        default:
+            return false;
+    }
+}
+
+// "Zorvad.RewardedType", "Some.Other.RewardedType", "Outer+RewardedType".
+bool NamesRewardedType(std::string_view cls) {
+    const size_t cut = cls.find_last_of(".+");
+    const std::string_view last = cut == std::string_view::npos ? cls : cls.substr(cut + 1);
+    return last == nrbf::kRewardedTypeName;
+}
+
+}  // namespace
+
+Map NrbfReader::DecodeMap(std::string_view bytes) {
+    NrbfReader r(bytes);
+    Value root = r.Run();
+    Map* map = root.As<Map>();
+    if (!map)
+        r.Fail(fmt::format("the root object is a {}, not a hash map", KindName(root.kind())), 0);
+    return std::move(*map);
+}
+
+Value NrbfReader::Decode(std::string_view bytes) {
+    NrbfReader r(bytes);
+    return r.Run();
+}
+
+NrbfReader::NrbfReader(std::string_view bytes)
+    : bytes_(bytes), budget_(16 * static_cast<uint64_t>(bytes.size()) + 4096) {}
+
+Value NrbfReader::Run() {
+    ParseHeader();
+    for (;;) {
+        if (left() == 0) Fail("the stream ends before its end record", pos_);
+        const size_t start = pos_;
+        const uint8_t type = U8("record type");
+        if (type == static_cast<uint8_t>(RecordType::MessageEnd)) break;
+        if (type == static_cast<uint8_t>(RecordType::BinaryLibrary)) {
+            ParseLibrary(start);
+        } else if (IsObjectRecord(type)) {
+            ParseObject(static_cast<RecordType>(type), start, 0);
+        } else {
+            Fail("unexpected " + RecordName(type) + " record between objects", start);
+        }
+    }
+    if (left() != 0) Fail(fmt::format("{} stray bytes after the end record", left()), pos_);
+    return ResolveObject(rootId_, 0, 0);
+}
+
+void NrbfReader::ParseHeader() {
+    if (left() == 0) Fail("the stream is empty", 0);
+    const uint8_t type = U8("record type");
+    if (type != static_cast<uint8_t>(RecordType::SerializedStreamHeader))
+        Fail("the stream starts with a " + RecordName(type) + " record, not the stream header", 0);
+    rootId_ = I32("root id");
+    I32("header id");
+    const int32_t major = I32("major version");
+    const int32_t minor = I32("minor version");
+    if (major != 1 || minor != 0)
+        Fail(fmt::format("format version {}.{} is not 1.0", major, minor), 0);
+}
+
+void NrbfReader::ParseLibrary(size_t start) {
+    const int32_t id = I32("library id");
+    std::string name = Str("library name");
+    if (!libraries_.emplace(id, std::move(name)).second)
+        Fail(fmt::format("library id {} defined twice", id), start);
+}
+
+void NrbfReader::CheckLibrary(int32_t id, size_t start) {
+    if (!libraries_.contains(id))
+        Fail(fmt::format("class names library {}, which no earlier record defines", id), start);
+}
+
+size_t NrbfReader::AddMeta(int32_t id, ClassMeta meta, size_t start) {
+    if (metaOf_.contains(id)) Fail(fmt::format("object id {} defined twice", id), start);
+    metas_.push_back(std::move(meta));
+    metaOf_[id] = metas_.size() - 1;
+    return metas_.size() - 1;
+}
+
+void NrbfReader::AddNode(int32_t id, Node node) {
+    if (objects_.contains(id)) Fail(fmt::format("object id {} defined twice", id), node.offset);
+    nodes_.push_back(std::move(node));
+    objects_[id] = nodes_.size() - 1;
+}
+
+int32_t NrbfReader::ParseObject(RecordType type, size_t start, int depth) {
+    if (depth > kMaxDepth) Fail("objects are nested too deeply", start);
+    Node node;
+    node.offset = start;
+    int32_t id = 0;
+    switch (type) {
+        case RecordType::BinaryObjectString:
+            node.kind = Node::Kind::String;
+            id = I32("string id");
+            node.text = Str("string");
+            break;
+        case RecordType::ClassWithId: {
+            node.kind = Node::Kind::Class;
+            id = I32("object id");
+            const int32_t metaId = I32("metadata id");
+            auto it = metaOf_.find(metaId);
+            if (it == metaOf_.end())
+                Fail(fmt::format("object {} reuses the class of object {}, which no earlier "
+                                 "record defines",
+                                 id, metaId),
+                     start);
+            if (metaOf_.contains(id)) Fail(fmt::format("object id {} defined twice", id), start);
+            node.meta = it->second;
+            metaOf_[id] = node.meta;
+            ReadMembers(node, metas_[node.meta], depth);
+            break;
+        }
+        case RecordType::SystemClassWithMembersAndTypes:
+        case RecordType::ClassWithMembersAndTypes:
+        case RecordType::SystemClassWithMembers:
+        case RecordType::ClassWithMembers: {
+            node.kind = Node::Kind::Class;
+            ClassMeta meta;
+            ParseClassInfo(meta, id);
+            const bool typed = type == RecordType::SystemClassWithMembersAndTypes ||
+                               type == RecordType::ClassWithMembersAndTypes;
+            if (typed)
+                ParseMemberTypes(meta);
+            else
+                UntypedMembers(meta);
+            if (type == RecordType::ClassWithMembersAndTypes ||
+                type == RecordType::ClassWithMembers)
+                CheckLibrary(I32("library id"), start);
+            node.meta = AddMeta(id, std::move(meta), start);
+            ReadMembers(node, metas_[node.meta], depth);
+            break;
+        }
+        case RecordType::ArraySinglePrimitive: {
+            node.kind = Node::Kind::PrimitiveArray;
+            id = I32("array id");
+            node.length = I32("array length");
+            if (node.length < 0) Fail(fmt::format("negative array length {}", node.length), start);
+            node.elementType = ReadPrimitiveType("array element type");
+            const size_t size = FixedSize(node.elementType);
+            if (size == 0)
+                Fail(fmt::format("arrays of {} are not supported", PrimitiveName(node.elementType)),
+                     start);
+            const auto n = static_cast<size_t>(node.length);
+            if (n > left() / size)
+                Fail(fmt::format("array of {} {} values needs {} bytes, {} left", n,
+                                 PrimitiveName(node.elementType), n * size, left()),
+                     start);
+            if (node.elementType == PrimitiveType::Boolean) {
+                node.bools.reserve(n);
+                for (size_t i = 0; i < n; ++i) {
+                    const size_t at = pos_;
+                    const uint8_t b = U8("bool");
+                    if (b > 1) Fail(fmt::format("bool byte {} is neither 0 nor 1", b), at);
+                    node.bools.push_back(b == 1);
+                }
+            } else {
+                pos_ += n * size;
+            }
+            break;
+        }
+        case RecordType::ArraySingleObject:
+        case RecordType::ArraySingleString: {
+            node.kind = Node::Kind::ObjectArray;
+            id = I32("array id");
+            node.length = I32("array length");
+            if (node.length < 0) Fail(fmt::format("negative array length {}", node.length), start);
+            // Every element takes at least one byte, except that a run of
+            // nulls is one element here whatever its length.
+            uint64_t filled = 0;
+            const auto n = static_cast<uint64_t>(node.length);
+            while (filled < n) {
+                Member m = ReadValueRecord(depth, true);
+                const uint64_t count = m.kind == Member::Kind::NullRun ? m.bits : 1;
+                if (count > n - filled)
+                    Fail(
+                        fmt::format("a run of {} nulls overruns the array's {} elements", count, n),
+                        m.offset);
+                filled += count;
+                node.members.push_back(m);
+            }
+            break;
+        }
+        default:
+            Fail("unsupported " + RecordName(static_cast<uint8_t>(type)) + " record", start);
+    }
+    AddNode(id, std::move(node));
+    return id;
+}
+
+void NrbfReader::ParseClassInfo(ClassMeta& meta, int32_t& id) {
+    const size_t start = pos_;
+    id = I32("object id");
+    meta.name = Str("class name");
+    const int32_t count = I32("member count");
+    if (count < 0) Fail(fmt::format("negative member count {}", count), start);
+    // Each member name takes at least its one length byte.
+    if (static_cast<size_t>(count) > left())
+        Fail(fmt::format("class {} claims {} members, {} bytes left", meta.name, count, left()),
+             start);
+    meta.memberNames.reserve(static_cast<size_t>(count));
+    for (int32_t i = 0; i < count; ++i) meta.memberNames.push_back(Str("member name"));
+}
+
+void NrbfReader::ParseMemberTypes(ClassMeta& meta) {
+    const size_t n = meta.memberNames.size();
+    Need(n, "member types");
+    for (size_t i = 0; i < n; ++i) {
+        const size_t at = pos_;
+        const uint8_t t = U8("member type");
+        if (t > static_cast<uint8_t>(BinaryType::PrimitiveArray))
+            Fail(fmt::format("unknown member type {}", t), at);
+        meta.types.push_back(static_cast<BinaryType>(t));
+    }
+    meta.primitives.assign(n, PrimitiveType::Null);
+    for (size_t i = 0; i < n; ++i) {
+        switch (meta.types[i]) {
+            case BinaryType::Primitive:
+            case BinaryType::PrimitiveArray:
+                meta.primitives[i] = ReadPrimitiveType("member primitive type");
+                break;
+            case BinaryType::SystemClass:
+                Str("member class name");
+                break;
+            case BinaryType::Class:
+                Str("member class name");
+                I32("member library id");
+                break;
+            default:
+                break;
+        }
+    }
+}
+
+void NrbfReader::UntypedMembers(ClassMeta& meta) {
+    meta.types.assign(meta.memberNames.size(), BinaryType::Object);
+    meta.primitives.assign(meta.memberNames.size(), PrimitiveType::Null);
+}
+
+void NrbfReader::ReadMembers(Node& node, const ClassMeta& meta, int depth) {
+    node.members.reserve(meta.types.size());
+    for (size_t i = 0; i < meta.types.size(); ++i) {
+        if (meta.types[i] == BinaryType::Primitive)
+            node.members.push_back(ReadPrimitive(meta.primitives[i]));
+        else
+            node.members.push_back(ReadValueRecord(depth, false));
+    }
+}
+
+NrbfReader::Member NrbfReader::ReadValueRecord(int depth, bool inArray) {
+    for (;;) {
+        const size_t start = pos_;
+        const uint8_t type = U8("record type");
+        Member m;
+        m.offset = start;
+        switch (static_cast<RecordType>(type)) {
+            case RecordType::BinaryLibrary:
+                ParseLibrary(start);
+                continue;  // a library record comes just before the class that names it
+            case RecordType::ObjectNull:
+                return m;
+            case RecordType::ObjectNullMultiple256:
+            case RecordType::ObjectNullMultiple: {
+                if (!inArray) Fail("a run of nulls outside an array", start);
+                const int64_t count = type == static_cast<uint8_t>(RecordType::ObjectNullMultiple)
+                                          ? I32("null count")
+                                          : U8("null count");
+                if (count < 1) Fail(fmt::format("a run of {} nulls", count), start);
+                m.kind = Member::Kind::NullRun;
+                m.bits = static_cast<uint64_t>(count);
+                return m;
+            }
+            case RecordType::MemberReference:
+                m.kind = Member::Kind::Ref;
+                m.ref = I32("referenced id");
+                return m;
+            case RecordType::MemberPrimitiveTyped: {
+                const PrimitiveType t = ReadPrimitiveType("primitive type");
+                Member p = ReadPrimitive(t);
+                p.offset = start;
+                return p;
+            }
+            default:
+                if (!IsObjectRecord(type))
+                    Fail("unexpected " + RecordName(type) + " record where a value belongs", start);
+                m.kind = Member::Kind::Ref;
+                m.ref = ParseObject(static_cast<RecordType>(type), start, depth + 1);
+                return m;
+        }
+    }
+}
+
+PrimitiveType NrbfReader::ReadPrimitiveType(const char* what) {
+    const size_t at = pos_;
+    const uint8_t t = U8(what);
+    const auto type = static_cast<PrimitiveType>(t);
+    // Null and String are not primitive values; 4 is unused.
+    if (t < 1 || t == 4 || t > static_cast<uint8_t>(PrimitiveType::UInt64))
+        Fail(fmt::format("invalid primitive type {}", t), at);
+    return type;
+}
+
+NrbfReader::Member NrbfReader::ReadPrimitive(PrimitiveType type) {
+    Member m;
+    m.kind = Member::Kind::Primitive;
+    m.primitive = type;
+    m.offset = pos_;
+    if (type == PrimitiveType::Decimal) {
+        Str("decimal");  // kept as text; the store never holds one
+        return m;
+    }
+    if (type == PrimitiveType::Char) {
+        // One UTF-8 character.
+        const uint8_t lead = U8("char");
+        const size_t extra = lead < 0x80 ? 0 : lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : 1;
+        Need(extra, "char");
+        pos_ += extra;
+        return m;
+    }
+    const size_t size = FixedSize(type);
+    Need(size, PrimitiveName(type));
+    for (size_t i = 0; i < size; ++i)
+        m.bits |= static_cast<uint64_t>(static_cast<uint8_t>(bytes_[pos_ + i])) << (8 * i);
+    pos_ += size;
+    if (type == PrimitiveType::Boolean && m.bits > 1)
+        Fail(fmt::format("bool byte {} is neither 0 nor 1", m.bits), m.offset);
+    return m;
+}
+
+void NrbfReader::Need(size_t n, const char* what) const {
+    if (n > left())
+        Fail(fmt::format("truncated: {} needs {} bytes, {} left", what, n, left()), pos_);
+}
+
+uint8_t NrbfReader::U8(const char* what) {
+    Need(1, what);
+    return static_cast<uint8_t>(bytes_[pos_++]);
+}
+
+int32_t NrbfReader::I32(const char* what) {
+    Need(4, what);
+    uint32_t v = 0;
+    for (size_t i = 0; i < 4; ++i)
+        v |= static_cast<uint32_t>(static_cast<uint8_t>(bytes_[pos_ + i])) << (8 * i);
+    pos_ += 4;
+    return static_cast<int32_t>(v);
+}
+
+std::string NrbfReader::Str(const char* what) {
+    const size_t start = pos_;
+    // Length in 7-bit groups, low group first; at most five bytes for 31 bits.
+    uint32_t length = 0;
+    for (int i = 0;; ++i) {
+        const uint8_t b = U8(what);
+        if (i == 4 && (b & 0xF8) != 0)
+            Fail(fmt::format("{} length does not fit 31 bits", what), start);
+        length |= static_cast<uint32_t>(b & 0x7F) << (7 * i);
+        if ((b & 0x80) == 0) break;
+    }
+    if (length > left()) Fail(fmt::format("{} of {} bytes, {} left", what, length, left()), start);
+    std::string s(bytes_.substr(pos_, length));
+    pos_ += length;
+    return s;
+}
+
+void NrbfReader::Fail(const std::string& what, size_t offset) const {
+    throw DecodeError(what, offset);
+}
+
+void NrbfReader::Spend(uint64_t units, size_t offset) {
+    // Shared objects are copied wherever they are referenced; cap the copies.
+    if (units > budget_) Fail("the stream expands to more values than it could hold", offset);
+    budget_ -= units;
+}
+
+Value NrbfReader::Resolve(const Member& m, int depth) {
+    switch (m.kind) {
+        case Member::Kind::Null:
+            Spend(1, m.offset);
+            return Value();
+        case Member::Kind::NullRun:
+            Fail("a run of nulls outside an array", m.offset);
+        case Member::Kind::Primitive:
+            Spend(1, m.offset);
+            if (m.primitive == PrimitiveType::Int32)
+                return Value(static_cast<int32_t>(static_cast<uint32_t>(m.bits)));
+            if (m.primitive == PrimitiveType::Boolean) return Value(m.bits != 0);
+            Fail(fmt::format("{} values are not kept by the store", PrimitiveName(m.primitive)),
+                 m.offset);
+        case Member::Kind::Ref:
+            return ResolveObject(m.ref, m.offset, depth);
+    }
+    Fail("unknown member", m.offset);
+}
+
+Value NrbfReader::ResolveObject(int32_t id, size_t from, int depth) {
+    auto it = objects_.find(id);
+    if (it == objects_.end())
+        Fail(fmt::format("reference to object {}, which the stream never defines", id), from);
+    Node& node = nodes_[it->second];
+    if (depth > kMaxDepth) Fail("values are nested too deeply", node.offset);
+    if (node.resolving) Fail(fmt::format("object {} contains itself", id), from);
+    Spend(1, node.offset);
+    switch (node.kind) {
+        case Node::Kind::String:
+            Spend(node.text.size(), node.offset);
+            return Value(node.text);
+        case Node::Kind::PrimitiveArray:
+            if (node.elementType != PrimitiveType::Boolean)
+                Fail(fmt::format("arrays of {} are not kept by the store",
+                                 PrimitiveName(node.elementType)),
+                     node.offset);
+            Spend(node.bools.size(), node.offset);
+            return Value(node.bools);
+        case Node::Kind::ObjectArray:
+            Fail("an object array is only read as the keys or values of a hash map", node.offset);
+        case Node::Kind::Class: {
+            const ClassMeta& meta = metas_[node.meta];
+            if (meta.name == nrbf::kHashtableClass) {
+                node.resolving = true;
+                Map map = ResolveHashtable(node, meta, depth);
+                node.resolving = false;
+                return Value(std::move(map));
+            }
+            if (NamesRewardedType(meta.name) && meta.memberNames.size() == 1 &&
+                meta.memberNames[0] == nrbf::kEnumValueMember) {
+                const Member& v = node.members[0];
+                if (v.kind != Member::Kind::Primitive || v.primitive != PrimitiveType::Int32)
+                    Fail("a kind value whose value__ is not an Int32", node.offset);
+                return Value(static_cast<RewardedType>(static_cast<int32_t>(v.bits)));
+            }
+            Fail("class " + meta.name + " is not kept by the store", node.offset);
+        }
+    }
+    Fail("unknown object", node.offset);
+}
+
+NrbfReader::Node& NrbfReader::ArrayMember(const Node& table, const ClassMeta& meta,
+                                          const char* name) {
+    for (size_t i = 0; i < meta.memberNames.size(); ++i) {
+        if (meta.memberNames[i] != name) continue;
+        const Member& m = table.members[i];
+        if (m.kind != Member::Kind::Ref)
+            Fail(fmt::format("hash map member {} is not an array", name), m.offset);
+        auto it = objects_.find(m.ref);
+        if (it == objects_.end())
+            Fail(fmt::format("reference to object {}, which the stream never defines", m.ref),
+                 m.offset);
+        Node& array = nodes_[it->second];
+        if (array.kind != Node::Kind::ObjectArray)
+            Fail(fmt::format("hash map member {} is not an object array", name), m.offset);
+        return array;
+    }
+    Fail(fmt::format("hash map without its {} member", name), table.offset);
+}
+
+std::vector<Value> NrbfReader::ResolveArray(Node& array, int depth) {
+    if (array.resolving) Fail("an array contains itself", array.offset);
+    array.resolving = true;
+    std::vector<Value> out;
+    for (const Member& m : array.members) {
+        if (m.kind == Member::Kind::NullRun) {
+            Spend(m.bits, m.offset);
+            out.resize(out.size() + m.bits);
+        } else {
+            out.push_back(Resolve(m, depth));
+        }
+    }
+    array.resolving = false;
+    return out;
+}
+
+Map NrbfReader::ResolveHashtable(Node& node, const ClassMeta& meta, int depth) {
+    Node& keysNode = ArrayMember(node, meta, "Keys");
+    Node& valuesNode = ArrayMember(node, meta, "Values");
+    if (keysNode.length != valuesNode.length)
+        Fail(fmt::format("hash map with {} keys and {} values", keysNode.length, valuesNode.length),
+             node.offset);
+    std::vector<Value> keys = ResolveArray(keysNode, depth + 1);
+    std::vector<Value> values = ResolveArray(valuesNode, depth + 1);
+    Map map;
+    map.entries_.reserve(keys.size());
+    std::unordered_set<Key> seen;
+    for (size_t i = 0; i < keys.size(); ++i) {
+        Key key;
+        if (auto* s = keys[i].As<std::string>())
+            key = std::move(*s);
+        else if (auto* r = keys[i].As<RewardedType>())
+            key = *r;
+        else
+            Fail(fmt::format("hash map key {} is a {}; keys are strings or kinds", i,
+                             KindName(keys[i].kind())),
+                 keysNode.offset);
+        if (!seen.insert(key).second)
+            Fail(fmt::format("hash map key {} appears twice", KeyText(key)), keysNode.offset);
+        map.entries_.push_back({std::move(key), std::move(values[i])});
+    }
+    return map;
+}
+
+}  // namespace Zorvad
