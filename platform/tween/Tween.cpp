@@ -9,12 +9,12 @@
 namespace rr {
 
 bool Tween::IsActive() const {
-    return system_ && system_->Find(*this);
+    const TweenRecord* r = system_ ? system_->Find(*this) : nullptr;
+    return r && !system_->TargetGone(*r);
 }
 
 bool Tween::IsPlaying() const {
-    const TweenRecord* r = system_ ? system_->Find(*this) : nullptr;
-    return r && !r->paused;
+    return IsActive() && !system_->Find(*this)->paused;
 }
 
 bool Tween::IsStarted() const {

@@ -346,13 +346,11 @@ void TweenSystem::Finish(TweenRecord& r, bool forced) {
         if (r.generation != gen) return;
     }
     ApplyFinal(r);
-    if (r.onUpdate) {
-        r.onUpdate();
-        if (r.generation != gen) return;
-    }
+    // Out of the live set before any callback runs, so that a callback
+    // completing or killing it again finds nothing to do. The record is not
+    // reused before the next compaction, so its callbacks stay valid.
     Retire(r);
-    // The record is not reused before the next compaction, so the callback
-    // stays valid while it runs.
+    if (r.onUpdate) r.onUpdate();
     if (r.onComplete) r.onComplete();
 }
 

@@ -44,6 +44,10 @@ class TweenSystem {
     int PlayTarget(const GameObject* target);
     // Paused and delayed tweens count unless `playingOnly`.
     bool IsTweening(const TweenId& id, bool playingOnly = false) const;
+    // An integer id (0 would otherwise read as a null target).
+    bool IsTweening(int id, bool playingOnly = false) const {
+        return IsTweening(TweenId(id), playingOnly);
+    }
     bool IsTweening(const GameObject* target, bool playingOnly = false) const;
     bool IsTweening(const Component* target, bool playingOnly = false) const;
     bool IsTweening(const Transform* target, bool playingOnly = false) const;

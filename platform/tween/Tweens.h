@@ -119,6 +119,9 @@ class Tweens {
     static int Pause(const TweenId& id);
     static int Play(const TweenId& id);
     static bool IsTweening(const TweenId& id, bool playingOnly = false);
+    static bool IsTweening(int id, bool playingOnly = false) {
+        return IsTweening(TweenId(id), playingOnly);
+    }
     static bool IsTweening(const GameObject* target, bool playingOnly = false);
     static bool IsTweening(const Component* target, bool playingOnly = false);
     static bool IsTweening(const Transform* target, bool playingOnly = false);
