@@ -1,5 +1,7 @@
 #include "services/Database.h"
 
+#include <fmt/format.h>
+
 #include <chrono>
 #include <string>
 #include <system_error>
@@ -21,11 +23,11 @@ fs::path DamagedName(const fs::path& file) {
     const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(
                              std::chrono::system_clock::now().time_since_epoch())
                              .count();
-    const std::string base = file.filename().string() + ".damaged-" + std::to_string(seconds);
+    const std::string base = fmt::format("{}.damaged-{}", file.filename().string(), seconds);
     fs::path candidate = file.parent_path() / base;
     std::error_code ec;
     for (int n = 2; fs::exists(candidate, ec) && n < 1000; ++n)
-        candidate = file.parent_path() / (base + "-" + std::to_string(n));
+        candidate = file.parent_path() / fmt::format("{}-{}", base, n);
     return candidate;
 }
 

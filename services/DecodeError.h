@@ -1,4 +1,6 @@
 #pragma once
+#include <fmt/format.h>
+
 #include <cstddef>
 #include <stdexcept>
 #include <string>
@@ -10,7 +12,7 @@ namespace Zorvad {
 class DecodeError : public std::runtime_error {
   public:
     DecodeError(const std::string& what, size_t offset)
-        : std::runtime_error(what + " (at byte " + std::to_string(offset) + ")"),
+        : std::runtime_error(fmt::format("{} (at byte {})", what, offset)),
           reason_(what),
           offset_(offset) {}
 

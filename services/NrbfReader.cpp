@@ -182,7 +182,7 @@ Value NrbfReader::Run() {
         } else if (IsObjectRecord(type)) {
             ParseObject(static_cast<RecordType>(type), start, 0);
         } else {
-            Fail("unexpected " + RecordName(type) + " record between objects", start);
+            Fail(fmt::format("unexpected {} record between objects", RecordName(type)), start);
         }
     }
     if (left() != 0) Fail(fmt::format("{} stray bytes after the end record", left()), pos_);
@@ -193,7 +193,9 @@ void NrbfReader::ParseHeader() {
     if (left() == 0) Fail("the stream is empty", 0);
     const uint8_t type = U8("record type");
     if (type != static_cast<uint8_t>(RecordType::SerializedStreamHeader))
-        Fail("the stream starts with a " + RecordName(type) + " record, not the stream header", 0);
+        Fail(fmt::format("the stream starts with a {} record, not the stream header",
+                         RecordName(type)),
+             0);
     rootId_ = I32("root id");
     I32("header id");
     const int32_t major = I32("major version");
@@ -325,7 +327,8 @@ int32_t NrbfReader::ParseObject(RecordType type, size_t start, int depth) {
             break;
         }
         default:
-            Fail("unsupported " + RecordName(static_cast<uint8_t>(type)) + " record", start);
+            Fail(fmt::format("unsupported {} record", RecordName(static_cast<uint8_t>(type))),
+                 start);
     }
     AddNode(id, std::move(node));
     return id;
@@ -425,7 +428,9 @@ NrbfReader::Member NrbfReader::ReadValueRecord(int depth, bool inArray) {
             }
             default:
                 if (!IsObjectRecord(type))
-                    Fail("unexpected " + RecordName(type) + " record where a value belongs", start);
+                    Fail(
+                        fmt::format("unexpected {} record where a value belongs", RecordName(type)),
+                        start);
                 m.kind = Member::Kind::Ref;
                 m.ref = ParseObject(static_cast<RecordType>(type), start, depth + 1);
                 return m;
@@ -572,7 +577,7 @@ Value NrbfReader::ResolveObject(int32_t id, size_t from, int depth) {
                     Fail("a kind value whose value__ is not an Int32", node.offset);
                 return Value(static_cast<RewardedType>(static_cast<int32_t>(v.bits)));
             }
-            Fail("class " + meta.name + " is not kept by the store", node.offset);
+            Fail(fmt::format("class {} is not kept by the store", meta.name), node.offset);
         }
     }
     Fail("unknown object", node.offset);

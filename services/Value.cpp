@@ -1,5 +1,7 @@
 #include "services/Value.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 namespace Zorvad {
@@ -81,11 +83,11 @@ bool operator==(const Map& a, const Map& b) {
 }
 
 std::string KeyText(const Key& key) {
-    if (const auto* s = std::get_if<std::string>(&key)) return "\"" + *s + "\"";
+    if (const auto* s = std::get_if<std::string>(&key)) return fmt::format("\"{}\"", *s);
     const auto type = std::get<RewardedType>(key);
     const std::string_view name = RewardedTypeName(type);
     if (!name.empty()) return std::string(name);
-    return "RewardedType(" + std::to_string(static_cast<int32_t>(type)) + ")";
+    return fmt::format("RewardedType({})", static_cast<int32_t>(type));
 }
 
 std::string_view KindName(Value::Kind kind) {

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -19,8 +20,7 @@ class DatabaseTest : public ::testing::Test {
   protected:
     void SetUp() override {
         static int counter = 0;
-        folder_ = fs::temp_directory_path() /
-                  ("zorvad-db-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
+        folder_ = fs::temp_directory_path() / fmt::format("zorvad-db-{}-{}", ::getpid(), ++counter);
         fs::remove_all(folder_);
         fs::create_directories(folder_);
     }

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "services/NrbfReader.h"
@@ -131,7 +132,7 @@ TEST(NrbfCodec, WritesRunsOfNullValuesAsOneRecord) {
     };
     for (const Case& c : cases) {
         Map m;
-        for (int i = 0; i < c.nulls; ++i) m.Set("k" + std::to_string(i), nullptr);
+        for (int i = 0; i < c.nulls; ++i) m.Set(fmt::format("k{}", i), nullptr);
         m.Set("last", 1);
         const std::string bytes = NrbfWriter::Encode(m);
         // The value array is the last object: the run, the final int, the end.

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <random>
@@ -143,7 +144,7 @@ TEST(NrbfDamage, RejectsAKeyArrayOfTheWrongShape) {
         Bytes b;
         b.Header(1).HashtableClass(1).HashtableMembers(1, 3, 2, 3);
         b.ObjectArray(2, keys);
-        for (int i = 0; i < keys; ++i) b.String(10 + i, "k" + std::to_string(i));
+        for (int i = 0; i < keys; ++i) b.String(10 + i, fmt::format("k{}", i));
         b.ObjectArray(3, values);
         for (int i = 0; i < values; ++i) b.Int(i);
         return b.End().str();

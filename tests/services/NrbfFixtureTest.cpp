@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "services/NrbfReader.h"
@@ -49,7 +50,7 @@ TEST(NrbfFixture, ExpandsEveryFormOfNullValue) {
     b.Header(1);
     b.HashtableClass(1).HashtableMembers(6, 17, 2, 3);
     b.ObjectArray(2, 6);
-    for (int i = 0; i < 6; ++i) b.String(10 + i, "k" + std::to_string(i));
+    for (int i = 0; i < 6; ++i) b.String(10 + i, fmt::format("k{}", i));
     b.ObjectArray(3, 6).Null().Nulls256(3).Bool(true).Nulls(1);
     b.End();
     const Map m = NrbfReader::DecodeMap(b.str());
