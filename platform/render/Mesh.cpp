@@ -95,7 +95,7 @@ void Sphere(Builder& m, float radius, float yOffsetTop, float yOffsetBottom, int
         const float phi = kPi * static_cast<float>(k) / static_cast<float>(stacks);  // 0 at bottom
         const float ny = -std::cos(phi);
         const float nr = std::sin(phi);
-        const float y = ny * radius + (ny >= 0 ? yOffsetTop : yOffsetBottom);
+        const float y = ny * radius + (2 * k <= stacks ? yOffsetBottom : yOffsetTop);
         rings.push_back({k == 0 || k == stacks ? 0.0f : nr * radius, y, ny, nr});
         // A capsule repeats the equator ring so the straight part joins both halves.
         if (2 * k == stacks && yOffsetTop != yOffsetBottom)
