@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include <unordered_set>
+#include <set>
 
 namespace Zorvad {
 
@@ -628,7 +628,7 @@ Map NrbfReader::ResolveHashtable(Node& node, const ClassMeta& meta, int depth) {
     std::vector<Value> values = ResolveArray(valuesNode, depth + 1);
     Map map;
     map.entries_.reserve(keys.size());
-    std::unordered_set<Key> seen;
+    std::set<Key> seen;
     for (size_t i = 0; i < keys.size(); ++i) {
         Key key;
         if (auto* s = keys[i].As<std::string>())

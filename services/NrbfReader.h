@@ -2,9 +2,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <map>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "services/DecodeError.h"
@@ -94,10 +94,11 @@ class NrbfReader {
     // A deque, so a class being read keeps its metadata while records nested
     // in its members add more.
     std::deque<ClassMeta> metas_;
-    std::unordered_map<int32_t, size_t> metaOf_;  // object id -> its class metadata
-    std::unordered_map<int32_t, std::string> libraries_;
+    std::map<int32_t, size_t> metaOf_;  // object id -> its class metadata
+    std::map<int32_t, std::string> libraries_;
     std::vector<Node> nodes_;
-    std::unordered_map<int32_t, size_t> objects_;  // object id -> node
+    // Ordered maps: ids come from the input, so no hash collisions to exploit.
+    std::map<int32_t, size_t> objects_;  // object id -> node
     uint64_t budget_ = 0;
 };
 
