@@ -28,7 +28,7 @@ bool ParseSeconds(const std::string& s, double& out) {
 }  // namespace
 
 std::string HelpText() {
-    return R"(Usage: range-rivals [options]
+    return std::string(R"(Usage: range-rivals [options]
 
 A portrait 3D shooting-gallery game: press, drag to aim, release to fire.
 
@@ -38,9 +38,7 @@ Options:
   --seconds S            stop after S seconds of game time
   --frames N             stop after N frames
   --seed N               seed of the game's random generator (default 1)
-  --data-dir DIR         folder for saved progress (default:
-                         $XDG_DATA_HOME/range-rivals, else ~/.local/share/range-rivals)
-)";
+)") + ServiceOptionsHelp();
 }
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {
@@ -69,12 +67,6 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
              o.seed = n;
              return "";
          }},
-        {"--data-dir",
-         [&](const std::string& v) -> std::string {
-             if (v.empty()) return "--data-dir needs a folder";
-             o.dataDir = v;
-             return "";
-         }},
     };
     for (size_t i = 0; i < args.size(); ++i) {
         std::string a = args[i];
@@ -89,7 +81,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             o.help = true;
         } else if (a == "--headless") {
             o.headless = true;
-        } else if (auto h = withValue.find(a); h != withValue.end()) {
+        } else if (auto h = withValue.find(a); h != withValue.end() || IsServiceOption(a)) {
             if (!inlineValue) {
                 if (i + 1 >= args.size()) {
                     r.error = a + " needs a value";
@@ -97,7 +89,12 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
                 }
                 value = args[++i];
             }
-            if (auto e = h->second(value); !e.empty()) {
+            std::string e;
+            if (h != withValue.end())
+                e = h->second(value);
+            else
+                ParseServiceOption(a, value, o.services, e);
+            if (!e.empty()) {
                 r.error = e;
                 return r;
             }

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/services/ServiceOptions.h"
+
 namespace rr {
 
 // What the player or a tool asked for on the command line.
@@ -13,7 +15,7 @@ struct Options {
     std::optional<double> seconds;
     std::optional<uint64_t> frames;
     uint64_t seed = 1;
-    std::string dataDir;  // empty: the default data folder
+    ServiceOptions services;  // data folder, remote config, trace, ads, ...
 };
 
 struct ParseResult {
