@@ -137,6 +137,10 @@ TEST(NrbfFixture, ReadsARootOtherThanTheFirstObject) {
     b.ObjectArray(4, 0).ObjectArray(5, 0);
     b.End();
     EXPECT_TRUE(NrbfReader::DecodeMap(b.str()).empty());
+
+    const Value text = NrbfReader::Decode(Bytes().Header(1).String(1, "x").End().str());
+    ASSERT_TRUE(text.Is<std::string>());
+    EXPECT_EQ(*text.As<std::string>(), "x");
 }
 
 }  // namespace
