@@ -91,9 +91,6 @@ bool SettingsStore::OpenDatabase(std::string& error, bool& damaged) {
     if (rc != SQLITE_OK) return fail(rc, DbError(db_, rc));
     sqlite3_extended_result_codes(db_, 1);
     sqlite3_busy_timeout(db_, 2000);
-    // WAL with full sync: every committed save is fsynced before Save returns.
-    if ((rc = Exec(db_, "PRAGMA journal_mode=WAL")) != SQLITE_OK) return fail(rc, DbError(db_, rc));
-    if ((rc = Exec(db_, "PRAGMA synchronous=FULL")) != SQLITE_OK) return fail(rc, DbError(db_, rc));
     {
         Statement check(db_, "PRAGMA quick_check");
         if (!check.ok()) return fail(check.rc(), DbError(db_, check.rc()));
@@ -108,6 +105,10 @@ bool SettingsStore::OpenDatabase(std::string& error, bool& damaged) {
               "key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)");
     if (rc != SQLITE_OK) return fail(rc, DbError(db_, rc));
     if (!LoadAll(error)) return fail(SQLITE_CORRUPT, error);
+    // Only a database we accept is changed: WAL with full sync, so every
+    // committed save is fsynced before Save returns.
+    if ((rc = Exec(db_, "PRAGMA journal_mode=WAL")) != SQLITE_OK) return fail(rc, DbError(db_, rc));
+    if ((rc = Exec(db_, "PRAGMA synchronous=FULL")) != SQLITE_OK) return fail(rc, DbError(db_, rc));
     return true;
 }
 
