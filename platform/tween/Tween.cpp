@@ -60,9 +60,10 @@ Tween& Tween::SetId(const TweenId& id) {
 Tween& Tween::SetTarget(GameObject* target) {
     if (TweenRecord* r = system_ ? system_->Find(*this) : nullptr) {
         r->hasTarget = target != nullptr;
-        r->targetIsComponent = false;
-        r->targetObject = Ref<GameObject>(target);
-        r->targetComponent.reset();
+        if (target)
+            r->target.Watch(target->life());
+        else
+            r->target.Reset();
         r->targetKey = target;
     }
     return *this;
@@ -71,9 +72,10 @@ Tween& Tween::SetTarget(GameObject* target) {
 Tween& Tween::SetTarget(Component* target) {
     if (TweenRecord* r = system_ ? system_->Find(*this) : nullptr) {
         r->hasTarget = target != nullptr;
-        r->targetIsComponent = target != nullptr;
-        r->targetObject.reset();
-        r->targetComponent = Ref<Component>(target);
+        if (target)
+            r->target.Watch(target->life());
+        else
+            r->target.Reset();
         r->targetKey = target ? target->gameObject() : nullptr;
     }
     return *this;

@@ -1,5 +1,7 @@
 #pragma once
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Math.h"
@@ -42,8 +44,38 @@ using TweenSetter = SmallFunction<void(const TweenValue&), 64>;
 using TweenIntGetter = SmallFunction<int64_t(), 64>;
 using TweenIntSetter = SmallFunction<void(int64_t), 64>;
 
+// A cheap liveness probe for a scene object or component: no atomic
+// read-modify-write per check, which matters at thousands of tweens a frame.
+struct TweenLife {
+    std::weak_ptr<LifeToken> token;
+    const LifeToken* raw = nullptr;
+
+    void Watch(const std::shared_ptr<LifeToken>& life) {
+        token = life;
+        raw = life.get();
+    }
+    void Reset() {
+        token.reset();
+        raw = nullptr;
+    }
+    // While the token is shared by its owner, `raw` points at it.
+    bool Alive() const { return raw && !token.expired() && raw->alive; }
+};
+
+// Parts only path and integer tweens use, kept out of the record so that the
+// records the frame walks stay small. Made once per record and then reused.
+struct TweenRecordExtra {
+    TweenIntGetter intGetter;
+    TweenIntSetter intSetter;
+    int64_t intStart = 0, intEnd = 0;
+    int pathResolution = 10;
+    std::vector<Vec3> pathInput;  // waypoints as given
+    std::vector<Vec3> pathScratch;
+    CatmullRomPath path;
+};
+
 // One pooled tween. Records are reused; `generation` tells a handle whether
-// the record still holds its tween.
+// the record still holds its tween. Fields the frame reads come first.
 struct TweenRecord {
     enum class State : uint8_t { Free, Alive, Dead };
 
@@ -57,7 +89,6 @@ struct TweenRecord {
     bool unscaled = false;
     bool hasAnchor = false;
     bool hasTarget = false;
-    bool targetIsComponent = false;
     bool closedPath = false;
     Ease ease = kDefaultEase;
     LoopType loopType = LoopType::Restart;
@@ -71,32 +102,31 @@ struct TweenRecord {
     float loopTime = 0;
 
     Transform* transform = nullptr;   // valid while `anchor` lives
-    Ref<GameObject> anchor;           // owner of the transform written
-    Ref<GameObject> targetObject;     // when the target is an object
-    Ref<Component> targetComponent;   // when the target is a component
+    TweenLife anchor;                 // owner of the transform written
+    TweenLife target;                 // the object or component it was given
     GameObject* targetKey = nullptr;  // the object targets are compared by
-
-    TweenId id;
 
     TweenValue start, end, change;
     Quat startRotation{1, 0, 0, 0}, endRotation{1, 0, 0, 0};
     Vec3 axisVector{0, 0, 1};
     float applied = 0;  // spin: angle applied so far
-    int64_t intStart = 0, intEnd = 0;
     int vibrato = 10;
     float elasticity = 1;
     float jumpPower = 0;
     int jumpCount = 1;
-    int pathResolution = 10;
-    std::vector<Vec3> pathInput;  // waypoints as given
-    std::vector<Vec3> pathScratch;
-    CatmullRomPath path;
 
-    TweenGetter getter;
     TweenSetter setter;
-    TweenIntGetter intGetter;
-    TweenIntSetter intSetter;
-    SmallFunction<void()> onStart, onUpdate, onComplete;
+    SmallFunction<void()> onUpdate, onComplete;
+    // Read once per tween.
+    TweenGetter getter;
+    SmallFunction<void()> onStart;
+    TweenId id;
+    std::unique_ptr<TweenRecordExtra> extra;
+
+    TweenRecordExtra& Extra() {
+        if (!extra) extra = std::make_unique<TweenRecordExtra>();
+        return *extra;
+    }
 };
 
 }  // namespace rr

@@ -62,7 +62,6 @@ TweenRecord& TweenSystem::Create(TweenKind kind, float duration, Tween& handle) 
     r.unscaled = false;
     r.hasAnchor = false;
     r.hasTarget = false;
-    r.targetIsComponent = false;
     r.closedPath = false;
     r.ease = kDefaultEase;
     r.loopType = LoopType::Restart;
@@ -77,7 +76,7 @@ TweenRecord& TweenSystem::Create(TweenKind kind, float duration, Tween& handle) 
     r.targetKey = nullptr;
     r.start = r.end = r.change = {};
     r.applied = 0;
-    r.intStart = r.intEnd = 0;
+    if (r.extra) r.extra->intStart = r.extra->intEnd = 0;
     order_.push_back(index);
     ++live_;
     handle = Tween(this, index, r.generation);
@@ -95,9 +94,7 @@ const TweenRecord* TweenSystem::Find(const Tween& h) const {
 }
 
 bool TweenSystem::TargetGone(const TweenRecord& r) const {
-    if (r.hasAnchor && !r.anchor) return true;
-    if (!r.hasTarget) return false;
-    return r.targetIsComponent ? !r.targetComponent : !r.targetObject;
+    return (r.hasAnchor && !r.anchor.Alive()) || (r.hasTarget && !r.target.Alive());
 }
 
 GameObject* TweenSystem::KeyOf(const Component* c) {
@@ -187,20 +184,23 @@ void TweenSystem::Begin(TweenRecord& r) {
         case TweenKind::Path:
         case TweenKind::LocalPath: {
             const Vec3 from = r.kind == TweenKind::Path ? t->position() : t->localPosition();
-            r.pathScratch.clear();
-            r.pathScratch.push_back(from);
-            for (const Vec3& p : r.pathInput) r.pathScratch.push_back(r.relative ? from + p : p);
-            r.path.Build(r.pathScratch, r.closedPath, r.pathResolution);
+            TweenRecordExtra& x = r.Extra();
+            x.pathScratch.clear();
+            x.pathScratch.push_back(from);
+            for (const Vec3& p : x.pathInput) x.pathScratch.push_back(r.relative ? from + p : p);
+            x.path.Build(x.pathScratch, r.closedPath, x.pathResolution);
             break;
         }
         case TweenKind::Value:
             if (r.getter) r.start = r.getter();
             relativeEnd();
             break;
-        case TweenKind::IntValue:
-            if (r.intGetter) r.intStart = r.intGetter();
-            if (r.relative) r.intEnd += r.intStart;
+        case TweenKind::IntValue: {
+            TweenRecordExtra& x = r.Extra();
+            if (x.intGetter) x.intStart = x.intGetter();
+            if (r.relative) x.intEnd += x.intStart;
             break;
+        }
         case TweenKind::PunchValue:
             if (r.getter) r.start = r.getter();
             break;
@@ -310,22 +310,24 @@ void TweenSystem::Apply(TweenRecord& r, float t, float e) {
             break;
         }
         case TweenKind::Path:
-            tr->SetPosition(r.path.Evaluate(e));
+            tr->SetPosition(r.Extra().path.Evaluate(e));
             break;
         case TweenKind::LocalPath:
-            tr->SetLocalPosition(r.path.Evaluate(e));
+            tr->SetLocalPosition(r.Extra().path.Evaluate(e));
             break;
         case TweenKind::Value:
             if (r.setter) r.setter(r.start + r.change * e);
             break;
-        case TweenKind::IntValue:
-            if (r.intSetter) {
+        case TweenKind::IntValue: {
+            TweenRecordExtra& x = r.Extra();
+            if (x.intSetter) {
                 const double v =
-                    static_cast<double>(r.intStart) +
-                    static_cast<double>(r.intEnd - r.intStart) * static_cast<double>(e);
-                r.intSetter(static_cast<int64_t>(std::llround(v)));
+                    static_cast<double>(x.intStart) +
+                    static_cast<double>(x.intEnd - x.intStart) * static_cast<double>(e);
+                x.intSetter(static_cast<int64_t>(std::llround(v)));
             }
             break;
+        }
         case TweenKind::Callback:
             break;
     }
@@ -358,9 +360,12 @@ void TweenSystem::Retire(TweenRecord& r) {
     r.state = TweenRecord::State::Dead;
     ++r.generation;
     --live_;
+    ++retired_;
 }
 
 void TweenSystem::Compact() {
+    if (retired_ == 0) return;
+    retired_ = 0;
     size_t w = 0;
     for (size_t i = 0; i < order_.size(); ++i) {
         const uint32_t index = order_[i];
@@ -369,14 +374,15 @@ void TweenSystem::Compact() {
             r.state = TweenRecord::State::Free;
             r.getter.reset();
             r.setter.reset();
-            r.intGetter.reset();
-            r.intSetter.reset();
+            if (r.extra) {
+                r.extra->intGetter.reset();
+                r.extra->intSetter.reset();
+            }
             r.onStart.reset();
             r.onUpdate.reset();
             r.onComplete.reset();
-            r.anchor.reset();
-            r.targetObject.reset();
-            r.targetComponent.reset();
+            r.anchor.Reset();
+            r.target.Reset();
             r.id = TweenId();
             free_.push_back(index);
         } else {

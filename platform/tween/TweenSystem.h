@@ -89,7 +89,7 @@ class TweenSystem {
     std::vector<uint32_t> order_;      // live and retired records, creation order
     std::vector<uint32_t> free_;
     size_t live_ = 0;
-    size_t retiredInOrder_ = 0;  // dead records still listed in order_
+    size_t retired_ = 0;  // dead records still listed in order_
     bool updating_ = false;
 };
 

@@ -23,9 +23,11 @@ TweenRecord& Tweens::OnTransform(Tween& h, Transform& t, TweenKind kind, float d
     GameObject* o = t.gameObject();
     r.transform = &t;
     r.hasAnchor = true;
-    r.anchor = Ref<GameObject>(o);
     r.hasTarget = o != nullptr;
-    r.targetObject = Ref<GameObject>(o);
+    if (o) {
+        r.anchor.Watch(o->life());
+        r.target.Watch(o->life());
+    }
     r.targetKey = o;
     return r;
 }
@@ -144,9 +146,10 @@ Tween Tweens::Path(Transform& t, std::span<const Vec3> points, float duration, b
     Tween h;
     TweenRecord& r = OnTransform(
         h, t, space == TweenSpace::World ? TweenKind::Path : TweenKind::LocalPath, duration);
-    r.pathInput.assign(points.begin(), points.end());
+    TweenRecordExtra& x = r.Extra();
+    x.pathInput.assign(points.begin(), points.end());
+    x.pathResolution = std::max(1, resolution);
     r.closedPath = closed;
-    r.pathResolution = std::max(1, resolution);
     return h;
 }
 
@@ -162,9 +165,10 @@ Tween Tweens::Value(TweenGetter getter, TweenSetter setter, const TweenValue& en
 Tween Tweens::IntValue(TweenIntGetter getter, TweenIntSetter setter, int64_t end, float duration) {
     Tween h;
     TweenRecord& r = System().Create(TweenKind::IntValue, duration, h);
-    r.intGetter = std::move(getter);
-    r.intSetter = std::move(setter);
-    r.intEnd = end;
+    TweenRecordExtra& x = r.Extra();
+    x.intGetter = std::move(getter);
+    x.intSetter = std::move(setter);
+    x.intEnd = end;
     return h;
 }
 
