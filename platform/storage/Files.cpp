@@ -75,7 +75,9 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
         return false;
     }
 
-    std::string tmpl = (folder / ("." + path.filename().string() + ".tmpXXXXXX")).string();
+    std::string name = ".";
+    name.append(path.filename().string()).append(".tmpXXXXXX");
+    std::string tmpl = (folder / name).string();
     int fd = ::mkstemp(tmpl.data());
     if (fd < 0) {
         SetError(error, Errno("cannot create a temporary file for", path, errno));
