@@ -17,7 +17,7 @@ using TweenCallback = SmallFunction<void()>;
 
 // A handle to one running tween. Setters chain; every call on a handle whose
 // tween has completed or been killed does nothing, so game code may keep a
-// handle as long as it likes.
+// handle as long as it likes (but not past the engine that made it).
 class Tween {
   public:
     Tween() = default;
@@ -33,9 +33,11 @@ class Tween {
 
     Tween& SetDelay(float seconds);
     Tween& SetEase(Ease ease);
-    // `loops` includes the first play; kInfiniteLoops loops until killed.
+    // `loops` includes the first play (0 counts as 1); any negative count,
+    // such as kInfiniteLoops, loops until killed.
     Tween& SetLoops(int loops, LoopType type = LoopType::Restart);
-    // The end value is an offset from the start value captured when the delay ends.
+    // The end value is an offset from the start value captured when the delay
+    // ends. Has no effect once the tween has started.
     Tween& SetRelative(bool relative = true);
     Tween& SetId(const TweenId& id);
     // Kill and is-tweening by target match by the object the target belongs to;

@@ -13,7 +13,8 @@ class TweenId {
 
     TweenId() = default;
     TweenId(int value) : kind_(Kind::Int), int_(value) {}
-    TweenId(const char* text) : kind_(Kind::Text), text_(text ? text : "") {}
+    // A null text is no id.
+    TweenId(const char* text) : kind_(text ? Kind::Text : Kind::None), text_(text ? text : "") {}
     TweenId(std::string_view text) : kind_(Kind::Text), text_(text) {}
     TweenId(const std::string& text) : kind_(Kind::Text), text_(text) {}
 

@@ -255,7 +255,7 @@ TEST_F(TweenControl, KillWithCompletionDoesNotCompleteTweensItsCallbacksStart) {
 TEST_F(TweenControl, CallbacksMayStartManyTweensWhileTheUpdateRuns) {
     GameObject* a = Make();
     std::vector<GameObject*> spawned;
-    for (int i = 0; i < 300; ++i) spawned.push_back(Make("s" + std::to_string(i)));
+    for (int i = 0; i < 300; ++i) spawned.push_back(Make("spawned"));
     bool once = false;
     Tweens::MoveX(a->transform(), 1, 0.5f).SetEase(Ease::Linear).OnUpdate([&] {
         if (once) return;

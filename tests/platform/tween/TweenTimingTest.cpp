@@ -192,3 +192,32 @@ TEST_F(TweenTiming, StartAndUpdateCallbacksOrder) {
 
 }  // namespace
 }  // namespace rr::test
+
+namespace rr::test {
+namespace {
+
+TEST_F(TweenTiming, NegativeOrNotANumberTimesActAsZero) {
+    GameObject* o = Make();
+    int completions = 0;
+    Tweens::MoveX(o->transform(), 3, -1.0f).OnComplete([&] { ++completions; });
+    Tweens::MoveY(o->transform(), 4, std::nanf("")).SetDelay(std::nanf("")).OnComplete([&] {
+        ++completions;
+    });
+    Tweens::MoveZ(o->transform(), 5, 0.25f).SetDelay(-3).OnComplete([&] { ++completions; });
+    Frames(1);
+    EXPECT_EQ(completions, 2);
+    Frames(1);
+    EXPECT_EQ(completions, 3);
+    EXPECT_EQ(o->transform().position(), Vec3(3, 4, 5));
+}
+
+TEST_F(TweenTiming, LoopCountZeroPlaysOnce) {
+    GameObject* o = Make();
+    Tweens::MoveX(o->transform(), 1, 0.25f).SetLoops(0, LoopType::Yoyo);
+    Seconds(1);
+    EXPECT_EQ(o->transform().position().x, 1);
+    EXPECT_EQ(tweens.activeCount(), 0u);
+}
+
+}  // namespace
+}  // namespace rr::test
