@@ -1,13 +1,36 @@
 #include "platform/render/Window.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 #include <epoxy/gl.h>
+#include <link.h>
 
 #include <fmt/format.h>
+
+#include <string_view>
 
 #include "platform/core/Screen.h"
 
 namespace rr {
+
+namespace {
+// Keeps the GL libraries SDL loaded for the rest of the process: closing the
+// window would unload them only for the next window to load them again, and
+// leak checkers can only name allocations of libraries still loaded.
+void PinGlLibraries() {
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void*) {
+            const std::string_view name = info->dlpi_name ? info->dlpi_name : "";
+            for (std::string_view part : {"libGL.so", "libGLX", "libEGL", "/dri/", "gallium"})
+                if (name.find(part) != std::string_view::npos) {
+                    dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD);
+                    break;
+                }
+            return 0;
+        },
+        nullptr);
+}
+}  // namespace
 
 Window::~Window() {
     Close();
@@ -46,6 +69,7 @@ bool Window::Open(const Settings& s, std::string& error) {
         return false;
     }
     SDL_GL_MakeCurrent(window_, static_cast<SDL_GLContext>(context_));
+    PinGlLibraries();
     if (epoxy_gl_version() < 33) {
         error = fmt::format("OpenGL {}.{} is too old, 3.3 is needed", epoxy_gl_version() / 10,
                             epoxy_gl_version() % 10);
