@@ -347,19 +347,30 @@ bool SettingsStore::Save() {
 }
 
 int SettingsStore::AddWriteListener(std::function<void(const SettingsWrite&)> listener) {
-    listeners_.emplace_back(nextListener_, std::move(listener));
+    listeners_.emplace_back(
+        nextListener_,
+        std::make_shared<std::function<void(const SettingsWrite&)>>(std::move(listener)));
     return nextListener_++;
 }
 
 void SettingsStore::RemoveWriteListener(int id) {
-    std::erase_if(listeners_, [id](const auto& p) { return p.first == id; });
+    for (auto& [lid, l] : listeners_)
+        if (lid == id) l = nullptr;
+    // While listeners are being told, emptied slots are dropped afterwards.
+    if (notifying_ == 0) std::erase_if(listeners_, [](const auto& p) { return !p.second; });
 }
 
 void SettingsStore::Notify(const SettingsWrite& w) {
-    if (listeners_.empty()) return;
-    // A listener may remove itself while being told.
-    auto copy = listeners_;
-    for (auto& [id, l] : copy) l(w);
+    ++notifying_;
+    // By index: a listener may add or remove listeners while being told; one
+    // added now hears from the next write on.
+    const size_t count = listeners_.size();
+    for (size_t i = 0; i < count; ++i) {
+        if (!listeners_[i].second) continue;
+        auto call = listeners_[i].second;  // stays alive even if the vector grows
+        (*call)(w);
+    }
+    if (--notifying_ == 0) std::erase_if(listeners_, [](const auto& p) { return !p.second; });
 }
 
 }  // namespace rr

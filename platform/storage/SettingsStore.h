@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <set>
 #include <string>
 #include <string_view>
@@ -92,8 +93,10 @@ class SettingsStore {
     Map values_;
     std::set<std::string, std::less<>> dirty_;
     bool clearAll_ = false;
-    std::vector<std::pair<int, std::function<void(const SettingsWrite&)>>> listeners_;
+    std::vector<std::pair<int, std::shared_ptr<std::function<void(const SettingsWrite&)>>>>
+        listeners_;
     int nextListener_ = 1;
+    int notifying_ = 0;
 };
 
 }  // namespace rr

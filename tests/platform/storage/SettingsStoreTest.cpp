@@ -282,5 +282,20 @@ TEST_F(SettingsStoreTest, ListenersHearEveryWrite) {
                                                "save 2 ok", "delete all"}));
 }
 
+TEST_F(SettingsStoreTest, AListenerMayRemoveItselfOrAddAnotherWhileBeingTold) {
+    SettingsStore s(db);
+    int once = 0, later = 0;
+    int id = 0;
+    id = s.AddWriteListener([&](const SettingsWrite&) {
+        ++once;
+        s.RemoveWriteListener(id);
+        s.AddWriteListener([&](const SettingsWrite&) { ++later; });
+    });
+    s.SetInt("a", 1);
+    s.SetInt("a", 2);
+    EXPECT_EQ(once, 1);
+    EXPECT_EQ(later, 1);
+}
+
 }  // namespace
 }  // namespace rr
