@@ -32,7 +32,10 @@ const char* LogLevelName(LogLevel level) {
 void Log::Write(LogLevel level, std::string_view text) {
     auto& s = State();
     if (s.sink) s.sink(level, text);
-    for (auto& [id, l] : s.listeners) l(level, text);
+    if (s.listeners.empty()) return;
+    // A listener may add or remove listeners while it handles the line.
+    const auto listeners = s.listeners;
+    for (auto& [id, l] : listeners) l(level, text);
 }
 
 Log::Sink Log::SetSink(Sink sink) {
