@@ -1,0 +1,112 @@
+#include "game/targets/ThemeManager.h"
+
+#include <exception>
+
+#include "game/flow/GameManager.h"
+#include "game/flow/GunManager.h"
+#include "game/flow/LevelManager.h"
+#include "game/shooting/Gun.h"
+#include "game/targets/Target.h"
+#include "game/targets/TargetsManager.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/services/RemoteConfig.h"
+#include "platform/storage/SettingsStore.h"
+#include "platform/time/Engine.h"
+
+namespace rr {
+
+void ThemeManager::DeclareOperations(OperationTable<ThemeManager>& ops) {
+    ops.Add("CheckThemeChange", &ThemeManager::CheckThemeChange);
+    ops.Add("NextTheme", &ThemeManager::NextTheme);
+    ops.Add("ThemeChanges", &ThemeManager::ThemeChanges);
+    ops.Add("CloseCurrentThemeStands", &ThemeManager::CloseCurrentThemeStands);
+    ops.Add("OpenCurrentThemeStands", &ThemeManager::OpenCurrentThemeStands);
+}
+
+void ThemeManager::OnCreate() {
+    ClaimInstance(this);
+    if (auto* remote = engine().Get<RemoteConfig>()) {
+        try {
+            remoteOrder = remote->GetString("remoteLevelOrder", "0,1,2,3,4,5,6,7,8,9");
+        } catch (const std::exception& e) {
+            Log::Errorf("ThemeManager: remote config failed, keeping the scene's order: {}",
+                        e.what());
+        }
+    }
+}
+
+void ThemeManager::OnStart() {
+    // minimal: completed with the remote play order
+    themeOrder.clear();
+    for (size_t k = 0; k < themes.size(); ++k) themeOrder.push_back(static_cast<int>(k));
+    originalThemeList = themes;
+    if (auto* store = engine().Get<SettingsStore>()) {
+        if (!store->HasKey(kThemeKey)) store->SetInt(kThemeKey, 0);
+        currentTheme = store->GetInt(kThemeKey, 0);
+    }
+    if (currentTheme < 0 || currentTheme >= static_cast<int>(themes.size())) currentTheme = 0;
+    if (!themes.empty() &&
+        themes[static_cast<size_t>(currentTheme)].mechanicState == MechanicState::SPRAY &&
+        GameManager::Instance) {
+        GameManager::Instance->SetMechanicState(MechanicState::SPRAY);
+        if (GunManager::Instance)
+            if (Gun* gun = GunManager::Instance->GetCurrentGun())
+                gun->PrepareGunRespectToMechanic();
+    }
+    ThemeChanges();
+}
+
+int ThemeManager::GetCurrentThemeIndex() const {
+    if (currentTheme < 0 || static_cast<size_t>(currentTheme) >= themeOrder.size()) return 0;
+    return themeOrder[static_cast<size_t>(currentTheme)];
+}
+
+void ThemeManager::CheckThemeChange() {
+    const int level = LevelManager::Instance ? LevelManager::Instance->currentLevel : 0;
+    if ((level + 1) % 5 == 1) NextTheme();
+}
+
+void ThemeManager::NextTheme() {
+    ++currentTheme;
+    if (currentTheme >= static_cast<int>(themes.size())) currentTheme = 0;
+    if (auto* store = engine().Get<SettingsStore>()) store->SetInt(kThemeKey, currentTheme);
+    ThemeChanges();
+}
+
+void ThemeManager::ThemeChanges() {
+    if (themes.empty()) return;
+    for (size_t p = 0; p < themes.size(); ++p) {
+        const bool current = static_cast<int>(p) == currentTheme;
+        if (themes[p].theme) themes[p].theme->SetActive(current);
+        for (GameObject* o : themes[p].additionalObjects)
+            if (o) o->SetActive(current);
+    }
+    const Theme& t = themes[static_cast<size_t>(currentTheme)];
+    t.themeEvent.Raise();
+    RenderSettings& look = RenderSettings::Of(engine());
+    look.fog = t.useFog;
+    if (t.useFog) look.fogColor = t.fogColor;
+    if (TargetsManager::Instance)
+        for (GameObject* stand : TargetsManager::Instance->allTargets)
+            if (auto* target = stand ? stand->GetComponent<Target>() : nullptr) {
+                target->ChangeTargetTheme();
+                target->ResetCurrentTarget();
+            }
+    if (GameManager::Instance) GameManager::Instance->SetMechanicState(t.mechanicState);
+}
+
+void ThemeManager::CloseCurrentThemeStands() {
+    if (themes.empty()) return;
+    for (GameObject* o : themes[static_cast<size_t>(currentTheme)].stands)
+        if (o) o->SetActive(false);
+}
+
+void ThemeManager::OpenCurrentThemeStands() {
+    if (themes.empty()) return;
+    for (GameObject* o : themes[static_cast<size_t>(currentTheme)].stands)
+        if (o) o->SetActive(true);
+}
+
+}  // namespace rr
