@@ -1,0 +1,41 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include <btBulletDynamicsCommon.h>
+
+#include "platform/core/Math.h"
+
+namespace rr {
+
+class Rigidbody;
+struct ColliderRecord;
+
+// The world's state for one registered body. Internal to the module.
+struct BodyRecord {
+    Rigidbody* body = nullptr;
+    uint32_t id = 0;
+    size_t index = 0;
+    bool dirty = true;  // shape, mass or mode must be rebuilt
+    bool inWorld = false;
+    bool builtKinematic = false;
+    std::vector<ColliderRecord*> solids;    // in compound order
+    std::vector<ColliderRecord*> triggers;  // follow the body as their own objects
+    std::vector<ColliderRecord*> parts;     // solids with a shape, by compound child index
+    std::unique_ptr<btCompoundShape> compound;
+    std::unique_ptr<btCompoundShape> empty;  // stands in when there are no solids
+    btCollisionShape* shape = nullptr;       // compound, the single solid's shape, or empty
+    std::unique_ptr<btRigidBody> rb;
+    Vec3 centerOfMass{0, 0, 0};  // in the object's rotated frame, scale applied
+    float minExtent = 0.05f;     // half of the thinnest solid, for sweeps
+    Vec3 builtScale{1, 1, 1};
+    // Object pose as last written or pushed, to spot moves made by code.
+    Vec3 lastPosition{0, 0, 0};
+    Quat lastRotation{1, 0, 0, 0};
+    // Before the step: pose for sweeps, velocity for impact speeds.
+    btTransform before = btTransform::getIdentity();
+    btVector3 eventVelocity{0, 0, 0};
+};
+
+}  // namespace rr

@@ -1,0 +1,36 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+
+#include <btBulletCollisionCommon.h>
+
+#include "platform/core/Math.h"
+#include "platform/physics/BuiltShape.h"
+
+namespace rr {
+
+class Collider;
+struct BodyRecord;
+
+// The world's state for one registered collider. Internal to the module.
+struct ColliderRecord {
+    Collider* collider = nullptr;
+    uint32_t id = 0;              // never reused, keys contact pairs
+    size_t index = 0;             // place in the world's list
+    BodyRecord* owner = nullptr;  // body it moves with
+    bool trigger = false;         // as last built
+    bool dirty = true;            // shape or kind must be rebuilt
+    int child = -1;               // index in the owner's compound, for solids of a body
+    BuiltShape shape;
+    // Own collision object: static colliders and triggers (a trigger of a
+    // body follows it as a separate object that never pushes).
+    std::unique_ptr<btCollisionObject> object;
+    Vec3 builtScale{1, 1, 1};
+    Vec3 lastPosition{0, 0, 0};
+    Quat lastRotation{1, 0, 0, 0};
+    // Solids of a body: where the shape sits in the body's frame, for telling
+    // which collider of a several-collider body a contact touched.
+    btTransform childTransform = btTransform::getIdentity();
+};
+
+}  // namespace rr
