@@ -1,7 +1,8 @@
 # Helpers that turn a folder into a library or a test program.
 
 function(rr_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers)
+  # -Wrestrict: GCC 12 reports false overlaps in std::string concatenation at -O2 and above.
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers -Wno-restrict)
 endfunction()
 
 # rr_module(NAME dir... DEPS lib... [EXCLUDE file...])
