@@ -173,17 +173,17 @@ std::shared_ptr<Mesh> Mesh::Build(PrimitiveType type) {
             break;
         case PrimitiveType::Sphere:
             name = "Sphere";
-            Sphere(b, 0.5f, 0, 0, 16, 24);
+            Sphere(b, 0.5f, 0, 0, 12, 18);
             break;
         case PrimitiveType::Cylinder:
             name = "Cylinder";
-            Revolve(b, {{0.5f, -1, 0, 1}, {0.5f, 1, 0, 1}}, 24);
-            Cap(b, 1, 0.5f, 1, 24);
-            Cap(b, -1, 0.5f, -1, 24);
+            Revolve(b, {{0.5f, -1, 0, 1}, {0.5f, 1, 0, 1}}, 18);
+            Cap(b, 1, 0.5f, 1, 18);
+            Cap(b, -1, 0.5f, -1, 18);
             break;
         case PrimitiveType::Capsule:
             name = "Capsule";
-            Sphere(b, 0.5f, 0.5f, -0.5f, 16, 24);
+            Sphere(b, 0.5f, 0.5f, -0.5f, 12, 18);
             break;
         case PrimitiveType::Plane: {
             name = "Plane";
