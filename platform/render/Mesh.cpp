@@ -173,17 +173,17 @@ std::shared_ptr<Mesh> Mesh::Build(PrimitiveType type) {
             break;
         case PrimitiveType::Sphere:
             name = "Sphere";
-            Sphere(b, 0.5f, 0, 0, 12, 18);
+            Sphere(b, 0.5f, 0, 0, 12, 20);
             break;
         case PrimitiveType::Cylinder:
             name = "Cylinder";
-            Revolve(b, {{0.5f, -1, 0, 1}, {0.5f, 1, 0, 1}}, 18);
-            Cap(b, 1, 0.5f, 1, 18);
-            Cap(b, -1, 0.5f, -1, 18);
+            Revolve(b, {{0.5f, -1, 0, 1}, {0.5f, 1, 0, 1}}, 20);
+            Cap(b, 1, 0.5f, 1, 20);
+            Cap(b, -1, 0.5f, -1, 20);
             break;
         case PrimitiveType::Capsule:
             name = "Capsule";
-            Sphere(b, 0.5f, 0.5f, -0.5f, 12, 18);
+            Sphere(b, 0.5f, 0.5f, -0.5f, 12, 20);
             break;
         case PrimitiveType::Plane: {
             name = "Plane";
