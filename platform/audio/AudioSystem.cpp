@@ -4,6 +4,7 @@
 #include <AL/alc.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cmath>
 
 #include "platform/core/Log.h"
@@ -21,6 +22,8 @@ AudioSystem::~AudioSystem() {
 
 bool AudioSystem::OpenDevice() {
     if (device_) return true;
+    // Our own one-line warning says all a player needs when there is no device.
+    setenv("ALSOFT_LOGLEVEL", "0", 0);
     ALCdevice* dev = alcOpenDevice(nullptr);
     ALCcontext* ctx = dev ? alcCreateContext(dev, nullptr) : nullptr;
     if (!ctx || !alcMakeContextCurrent(ctx)) {
