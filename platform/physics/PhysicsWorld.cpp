@@ -34,6 +34,8 @@ constexpr int kColliderTag = 2;
 // A pair not yet touching starts once its shapes are this close; a touching
 // pair lasts while Bullet keeps any point for it (within its breaking distance).
 constexpr float kTouchDistance = 0.001f;
+// Bullet keeps contact points up to this far apart (its default threshold).
+constexpr float kBreakingDistance = 0.02f;
 // Gap left in front of a solid that a sweep stopped a fast body at.
 constexpr float kSweepSkin = 0.002f;
 constexpr float kFriction = 0.6f;
@@ -126,7 +128,7 @@ struct PhysicsWorld::Impl {
         Rigidbody* highBody;
         Vec3 point, normal;  // normal towards `low`
         float distance;
-        Vec3 lowVelocity, highVelocity;
+        Vec3 relative;  // velocity of `low` relative to `high`
     };
 
     btDefaultCollisionConfiguration config;
@@ -150,6 +152,7 @@ struct PhysicsWorld::Impl {
     std::vector<BuiltShape> retired;  // shapes Bullet may still point at until the next sync
     std::unordered_map<uint64_t, Pair> touching;
     std::unordered_map<uint64_t, Pair> found;
+    std::unordered_map<uint64_t, Vec3> near;  // close, not touching: velocity when first seen
     std::vector<Event> events;
 
     Impl() {
@@ -710,29 +713,70 @@ struct PhysicsWorld::Impl {
         }
         events.clear();
         std::unordered_map<uint64_t, Pair> next;
+        std::unordered_map<uint64_t, Vec3> nextNear;
         next.reserve(found.size());
         for (auto& [key, p] : found) {
             const bool was = touching.count(key) != 0;
-            if (!was && !p.forced && p.distance > kTouchDistance) continue;
+            auto seen = near.find(key);
+            if (!was && !p.forced && p.distance > kTouchDistance) {
+                // Close but not touching yet; Bullet may already be slowing it.
+                nextNear.emplace(key, seen != near.end() ? seen->second : RelativeVelocity(p));
+                continue;
+            }
             next.emplace(key, p);
-            events.push_back(MakeEvent(was ? EventKind::Stay : EventKind::Begin, key, p));
+            Event e = MakeEvent(was ? EventKind::Stay : EventKind::Begin, key, p);
+            // The impact speed is the one it came in with.
+            if (!was && seen != near.end()) e.relative = seen->second;
+            events.push_back(e);
         }
+        near.swap(nextNear);
         for (auto& [key, p] : touching) {
             if (next.count(key)) continue;
             // A side that left the world drops the pair quietly.
             auto lo = byId.find(static_cast<uint32_t>(key >> 32));
             auto hi = byId.find(static_cast<uint32_t>(key & 0xFFFFFFFFu));
             if (lo == byId.end() || hi == byId.end()) continue;
-            Pair ended = p;
-            ended.low = lo->second;
-            ended.high = hi->second;
-            events.push_back(MakeEvent(EventKind::End, key, ended));
+            Pair last = p;
+            last.low = lo->second;
+            last.high = hi->second;
+            if (StillAbutting(*last.low, *last.high)) {
+                next.emplace(key, last);
+                events.push_back(MakeEvent(EventKind::Stay, key, last));
+                continue;
+            }
+            events.push_back(MakeEvent(EventKind::End, key, last));
         }
         touching.swap(next);
         std::sort(events.begin(), events.end(), [](const Event& x, const Event& y) {
             if (x.kind != y.kind) return x.kind < y.kind;
             return x.key < y.key;
         });
+    }
+
+    // World bounds of one collider's shape.
+    bool BoundsOf(const ColliderRecord& c, btVector3& lo, btVector3& hi) const {
+        if (c.object) {
+            c.object->getCollisionShape()->getAabb(c.object->getWorldTransform(), lo, hi);
+            return true;
+        }
+        if (!c.owner || !c.owner->rb || c.child < 0 || !c.shape) return false;
+        const btTransform& body = c.owner->rb->getWorldTransform();
+        c.shape.shape->getAabb(c.owner->compound ? body * c.childTransform : body, lo, hi);
+        return true;
+    }
+
+    // Bullet drops the points of a collider that is one of several on a body
+    // as soon as its exact bounds stop overlapping the other's, which makes a
+    // resting contact flicker. Such a pair lasts while the bounds are within
+    // the breaking distance.
+    bool StillAbutting(const ColliderRecord& a, const ColliderRecord& b) const {
+        const bool aPart = a.owner && a.owner->compound && a.child >= 0;
+        const bool bPart = b.owner && b.owner->compound && b.child >= 0;
+        if (!aPart && !bPart) return false;
+        btVector3 alo, ahi, blo, bhi;
+        if (!BoundsOf(a, alo, ahi) || !BoundsOf(b, blo, bhi)) return false;
+        const btVector3 pad(kBreakingDistance, kBreakingDistance, kBreakingDistance);
+        return TestAabbAgainstAabb2(alo - pad, ahi + pad, blo, bhi);
     }
 
     Event MakeEvent(EventKind kind, uint64_t key, const Pair& p) const {
@@ -748,11 +792,15 @@ struct PhysicsWorld::Impl {
                 p.point,
                 p.normal,
                 p.distance,
-                Vec3(0),
-                Vec3(0)};
-        if (p.low->owner) e.lowVelocity = ToVec(p.low->owner->eventVelocity);
-        if (p.high->owner) e.highVelocity = ToVec(p.high->owner->eventVelocity);
+                RelativeVelocity(p)};
         return e;
+    }
+
+    static Vec3 RelativeVelocity(const Pair& p) {
+        const btVector3 zero(0, 0, 0);
+        const btVector3& a = p.low->owner ? p.low->owner->eventVelocity : zero;
+        const btVector3& b = p.high->owner ? p.high->owner->eventVelocity : zero;
+        return ToVec(a - b);
     }
 
     bool Registered(uint32_t id, Collider* c) const {
@@ -807,8 +855,7 @@ struct PhysicsWorld::Impl {
         c.point = e.point;
         c.normal = lowSide ? e.normal : -e.normal;
         c.separation = e.kind == EventKind::End ? 0.0f : e.distance;
-        c.relativeVelocity =
-            lowSide ? e.lowVelocity - e.highVelocity : e.highVelocity - e.lowVelocity;
+        c.relativeVelocity = lowSide ? e.relative : -e.relative;
         c.relativeSpeed = glm::length(c.relativeVelocity);
         ForListeners(selfId, self, selfBody, [&](ContactListener& l) {
             switch (e.kind) {

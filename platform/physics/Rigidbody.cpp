@@ -175,6 +175,8 @@ void Rigidbody::AddExplosionForce(float force, const Vec3& center, float radius,
 
 Vec3 Rigidbody::worldCenterOfMass() const {
     if (!gameObject()) return Vec3(0);
+    // A body that joined or changed since the last step learns its shape now.
+    if (world_ && record_ && (record_->dirty || !record_->rb)) world_->SyncTransforms();
     const Vec3 com = record_ ? record_->centerOfMass : Vec3(0);
     return transform().position() + transform().rotation() * com;
 }
