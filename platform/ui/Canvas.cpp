@@ -19,8 +19,4 @@ float Canvas::ScaleFactor(int w, int h) const {
     return std::exp2(lw + (lh - lw) * m);
 }
 
-void Canvas::OnCreate() {
-    if (!GetComponent<RectTransform>()) gameObject()->AddComponent<RectTransform>();
-}
-
 }  // namespace rr

@@ -4,8 +4,8 @@
 
 namespace rr {
 
-// A screen-space UI root. Its children are laid out in reference units that
-// the canvas scales to the window; canvases draw in sorting order, lowest
+// A screen-space UI root (its object also needs a RectTransform). Its children are laid out in
+// reference units that the canvas scales to the window; canvases draw in sorting order, lowest
 // first, and the highest one under the pointer takes clicks first.
 class Canvas : public Component {
   public:
@@ -21,8 +21,6 @@ class Canvas : public Component {
 
     // Screen pixels per reference unit for a screen of this size.
     float ScaleFactor(int screenWidth, int screenHeight) const;
-
-    void OnCreate() override;
 };
 
 }  // namespace rr

@@ -9,8 +9,4 @@ RectTransform* Graphic::rectTransform() const {
     return GetComponent<RectTransform>();
 }
 
-void Graphic::OnCreate() {
-    if (!GetComponent<RectTransform>()) gameObject()->AddComponent<RectTransform>();
-}
-
 }  // namespace rr

@@ -7,9 +7,9 @@ namespace rr {
 
 class RectTransform;
 
-// A visible UI element: image or text. Drawn in hierarchy order within its
-// canvas; with raycastTarget it also catches the pointer (and so blocks what
-// lies under it).
+// A visible UI element: image or text, on an object with a RectTransform. Drawn in hierarchy order
+// within its canvas; with raycastTarget it also catches the pointer (and so blocks what lies under
+// it).
 class Graphic : public Component {
   public:
     Color color = Color::White();
@@ -26,8 +26,6 @@ class Graphic : public Component {
 
     // Appends this element's triangles in screen pixels.
     virtual void Populate(DrawList& out) = 0;
-
-    void OnCreate() override;
 };
 
 }  // namespace rr
