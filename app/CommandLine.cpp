@@ -15,6 +15,10 @@ bool ParseUnsigned(const std::string& s, uint64_t& out) {
     return ec == std::errc() && p == s.data() + s.size() && !s.empty();
 }
 
+bool IsWindowOption(const std::string& name) {
+    return name == "--window" || name == "--screenshot";
+}
+
 bool ParseSeconds(const std::string& s, double& out) {
     try {
         size_t used = 0;
@@ -35,10 +39,12 @@ A portrait 3D shooting-gallery game: press, drag to aim, release to fire.
 Options:
   --help                 show this text and exit
   --headless             run without a window, at a fixed step of 1/60 s
+                         (also used when no window can be opened)
   --seconds S            stop after S seconds of game time
   --frames N             stop after N frames
   --seed N               seed of the game's random generator (default 1)
-)") + ServiceOptionsHelp();
+)") + WindowOptionsHelp() +
+           ServiceOptionsHelp();
 }
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {
@@ -81,7 +87,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             o.help = true;
         } else if (a == "--headless") {
             o.headless = true;
-        } else if (auto h = withValue.find(a); h != withValue.end() || IsServiceOption(a)) {
+        } else if (auto h = withValue.find(a);
+                   h != withValue.end() || IsServiceOption(a) || IsWindowOption(a)) {
             if (!inlineValue) {
                 if (i + 1 >= args.size()) {
                     r.error = a + " needs a value";
@@ -92,8 +99,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             std::string e;
             if (h != withValue.end())
                 e = h->second(value);
-            else
+            else if (IsServiceOption(a))
                 ParseServiceOption(a, value, o.services, e);
+            else
+                ParseWindowOption(a, value, o.window, e);
             if (!e.empty()) {
                 r.error = e;
                 return r;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/WindowRunner.h"
 #include "platform/services/ServiceOptions.h"
 
 namespace rr {
@@ -16,6 +17,7 @@ struct Options {
     std::optional<uint64_t> frames;
     uint64_t seed = 1;
     ServiceOptions services;  // data folder, remote config, trace, ads, ...
+    WindowOptions window;     // --window, --screenshot
 };
 
 struct ParseResult {
