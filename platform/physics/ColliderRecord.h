@@ -19,6 +19,7 @@ struct ColliderRecord {
     size_t index = 0;             // place in the world's list
     BodyRecord* owner = nullptr;  // body it moves with
     bool trigger = false;         // as last built
+    int layer = 0;                // of its object, as of the last sync
     bool dirty = true;            // shape or kind must be rebuilt
     int child = -1;               // index in the owner's compound, for solids of a body
     BuiltShape shape;

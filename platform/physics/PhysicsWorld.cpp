@@ -106,6 +106,7 @@ struct PhysicsWorld::Impl {
     };
 
     struct Pair {
+        uint64_t key = 0;
         ColliderRecord* low = nullptr;  // lower id
         ColliderRecord* high = nullptr;
         float distance = 1e30f;
@@ -150,10 +151,12 @@ struct PhysicsWorld::Impl {
     std::vector<std::unique_ptr<BodyRecord>> bodies;
     std::unordered_map<uint32_t, ColliderRecord*> byId;
     std::vector<BuiltShape> retired;  // shapes Bullet may still point at until the next sync
-    std::unordered_map<uint64_t, Pair> touching;
-    std::unordered_map<uint64_t, Pair> found;
-    std::unordered_map<uint64_t, Vec3> near;  // close, not touching: velocity when first seen
-    std::vector<Event> events;
+    // Pair lists kept sorted by key. The pointers in `touching` are only
+    // trusted after looking the ids up again: a side may have left since.
+    std::vector<Pair> touching, found, next;
+    // Close but not touching: the relative velocity when first seen.
+    std::vector<std::pair<uint64_t, Vec3>> near, nextNear;
+    std::vector<Event> begins, stays, ends, work;
 
     Impl() {
         std::fill(std::begin(layerRows), std::end(layerRows), 0xFFFFFFFFu);
@@ -179,15 +182,13 @@ struct PhysicsWorld::Impl {
     static Side SideOf(const btCollisionObject* o) {
         if (o->getUserIndex() == kBodyTag) {
             auto* b = static_cast<BodyRecord*>(o->getUserPointer());
-            return {b, false, b->body->gameObject()->layer()};
+            return {b, false, b->layer};
         }
         auto* c = static_cast<ColliderRecord*>(o->getUserPointer());
-        return {c->owner, c->trigger, c->collider->gameObject()->layer()};
+        return {c->owner, c->trigger, c->layer};
     }
 
-    static Side SideOf(const ColliderRecord* c) {
-        return {c->owner, c->trigger, c->collider->gameObject()->layer()};
-    }
+    static Side SideOf(const ColliderRecord* c) { return {c->owner, c->trigger, c->layer}; }
 
     bool LayersMeet(int a, int b) const { return (layerRows[a] >> b & 1u) != 0; }
 
@@ -528,8 +529,15 @@ struct PhysicsWorld::Impl {
         for (auto& b : bodies)
             if (b->dirty) RebuildBody(*b);
         retired.clear();
-        for (auto& c : colliders) PushCollider(*c);
-        for (auto& b : bodies) PushBody(*b);
+        // Layers are read once per sync (objects may change them at any time).
+        for (auto& c : colliders) {
+            c->layer = c->collider->gameObject()->layer();
+            PushCollider(*c);
+        }
+        for (auto& b : bodies) {
+            b->layer = b->body->gameObject()->layer();
+            PushBody(*b);
+        }
     }
 
     // ---- stepping -------------------------------------------------------
@@ -672,19 +680,47 @@ struct PhysicsWorld::Impl {
         world.updateSingleAabb(&rb);
     }
 
-    // Records a touching pair; normal points towards `a`.
-    void Force(ColliderRecord* a, ColliderRecord* b, const btVector3& point,
-               const btVector3& normal, float distance) {
-        Pair& p = found[PairKey(a->id, b->id)];
+    // Records a point of a pair; the normal points towards `a`.
+    void Note(ColliderRecord* a, ColliderRecord* b, const Vec3& point, const Vec3& normal,
+              float distance, bool forced) {
         const bool aLow = a->id < b->id;
+        Pair p;
+        p.key = PairKey(a->id, b->id);
         p.low = aLow ? a : b;
         p.high = aLow ? b : a;
-        p.forced = true;
-        if (distance <= p.distance) {
-            p.distance = distance;
-            p.point = ToVec(point);
-            p.normal = aLow ? ToVec(normal) : -ToVec(normal);
+        p.distance = distance;
+        p.point = point;
+        p.normal = aLow ? normal : -normal;
+        p.forced = forced;
+        found.push_back(p);
+    }
+
+    void Force(ColliderRecord* a, ColliderRecord* b, const btVector3& point,
+               const btVector3& normal, float distance) {
+        Note(a, b, ToVec(point), ToVec(normal), distance, true);
+    }
+
+    // Pairs found this step, one entry each (the closest point), by key.
+    void MergeFound() {
+        std::sort(found.begin(), found.end(), [](const Pair& x, const Pair& y) {
+            if (x.key != y.key) return x.key < y.key;
+            return x.distance < y.distance;
+        });
+        size_t out = 0;
+        for (size_t i = 0; i < found.size(); ++i) {
+            if (out > 0 && found[out - 1].key == found[i].key) {
+                found[out - 1].forced |= found[i].forced;
+                continue;
+            }
+            found[out++] = found[i];
         }
+        found.resize(out);
+    }
+
+    const Vec3* NearVelocity(uint64_t key) const {
+        auto it = std::lower_bound(near.begin(), near.end(), key,
+                                   [](const auto& e, uint64_t k) { return e.first < k; });
+        return it != near.end() && it->first == key ? &it->second : nullptr;
     }
 
     void CollectContacts() {
@@ -698,59 +734,60 @@ struct PhysicsWorld::Impl {
                 ColliderRecord* a = Resolve(o0, pt.m_index0, pt.getPositionWorldOnA());
                 ColliderRecord* b = Resolve(o1, pt.m_index1, pt.getPositionWorldOnB());
                 if (!a || !b || a == b || !Meet(SideOf(a), SideOf(b))) continue;
-                Pair& p = found[PairKey(a->id, b->id)];
-                const bool aLow = a->id < b->id;
-                p.low = aLow ? a : b;
-                p.high = aLow ? b : a;
-                const float d = pt.getDistance();
-                if (d < p.distance) {
-                    p.distance = d;
-                    p.point = ToVec((pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * 0.5f);
-                    // Bullet's normal points from the second object to the first.
-                    p.normal = aLow ? ToVec(pt.m_normalWorldOnB) : -ToVec(pt.m_normalWorldOnB);
-                }
+                // Bullet's normal points from the second object to the first.
+                Note(a, b, ToVec((pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * 0.5f),
+                     ToVec(pt.m_normalWorldOnB), pt.getDistance(), false);
             }
         }
-        events.clear();
-        std::unordered_map<uint64_t, Pair> next;
-        std::unordered_map<uint64_t, Vec3> nextNear;
-        next.reserve(found.size());
-        for (auto& [key, p] : found) {
-            const bool was = touching.count(key) != 0;
-            auto seen = near.find(key);
-            if (!was && !p.forced && p.distance > kTouchDistance) {
-                // Close but not touching yet; Bullet may already be slowing it.
-                nextNear.emplace(key, seen != near.end() ? seen->second : RelativeVelocity(p));
+        MergeFound();
+        // Walk this step's pairs and the touching ones together, both by key.
+        next.clear();
+        nextNear.clear();
+        begins.clear();
+        stays.clear();
+        ends.clear();
+        size_t i = 0, j = 0;
+        while (i < found.size() || j < touching.size()) {
+            const bool takeFound =
+                j == touching.size() || (i < found.size() && found[i].key <= touching[j].key);
+            const bool both = takeFound && j < touching.size() && found[i].key == touching[j].key;
+            if (takeFound) {
+                const Pair& p = found[i++];
+                if (both) ++j;
+                if (both) {
+                    next.push_back(p);
+                    stays.push_back(MakeEvent(EventKind::Stay, p));
+                    continue;
+                }
+                const Vec3* seen = NearVelocity(p.key);
+                if (!p.forced && p.distance > kTouchDistance) {
+                    // Close but not touching yet; Bullet may already be slowing it.
+                    nextNear.emplace_back(p.key, seen ? *seen : RelativeVelocity(p));
+                    continue;
+                }
+                next.push_back(p);
+                Event e = MakeEvent(EventKind::Begin, p);
+                if (seen) e.relative = *seen;  // the impact speed is the one it came in with
+                begins.push_back(e);
                 continue;
             }
-            next.emplace(key, p);
-            Event e = MakeEvent(was ? EventKind::Stay : EventKind::Begin, key, p);
-            // The impact speed is the one it came in with.
-            if (!was && seen != near.end()) e.relative = seen->second;
-            events.push_back(e);
-        }
-        near.swap(nextNear);
-        for (auto& [key, p] : touching) {
-            if (next.count(key)) continue;
+            Pair last = touching[j++];
             // A side that left the world drops the pair quietly.
-            auto lo = byId.find(static_cast<uint32_t>(key >> 32));
-            auto hi = byId.find(static_cast<uint32_t>(key & 0xFFFFFFFFu));
+            auto lo = byId.find(static_cast<uint32_t>(last.key >> 32));
+            auto hi = byId.find(static_cast<uint32_t>(last.key & 0xFFFFFFFFu));
             if (lo == byId.end() || hi == byId.end()) continue;
-            Pair last = p;
             last.low = lo->second;
             last.high = hi->second;
             if (StillAbutting(*last.low, *last.high)) {
-                next.emplace(key, last);
-                events.push_back(MakeEvent(EventKind::Stay, key, last));
+                next.push_back(last);
+                stays.push_back(MakeEvent(EventKind::Stay, last));
                 continue;
             }
-            events.push_back(MakeEvent(EventKind::End, key, last));
+            ends.push_back(MakeEvent(EventKind::End, last));
         }
         touching.swap(next);
-        std::sort(events.begin(), events.end(), [](const Event& x, const Event& y) {
-            if (x.kind != y.kind) return x.kind < y.kind;
-            return x.key < y.key;
-        });
+        near.swap(nextNear);
+        found.clear();
     }
 
     // World bounds of one collider's shape.
@@ -779,9 +816,9 @@ struct PhysicsWorld::Impl {
         return TestAabbAgainstAabb2(alo - pad, ahi + pad, blo, bhi);
     }
 
-    Event MakeEvent(EventKind kind, uint64_t key, const Pair& p) const {
+    Event MakeEvent(EventKind kind, const Pair& p) const {
         Event e{kind,
-                key,
+                p.key,
                 p.low->trigger || p.high->trigger,
                 p.low->collider,
                 p.high->collider,
@@ -873,13 +910,20 @@ struct PhysicsWorld::Impl {
     }
 
     void Dispatch() {
-        // Listeners may deactivate, destroy or add colliders: work from a copy.
-        std::vector<Event> work;
-        work.swap(events);
-        for (const Event& e : work) {
+        // Listeners may deactivate, destroy or add colliders, or even step
+        // again: work from a copy.
+        work.clear();
+        work.insert(work.end(), begins.begin(), begins.end());
+        work.insert(work.end(), stays.begin(), stays.end());
+        work.insert(work.end(), ends.begin(), ends.end());
+        std::vector<Event> batch;
+        batch.swap(work);
+        for (const Event& e : batch) {
             Deliver(e, true);
             Deliver(e, false);
         }
+        batch.clear();
+        if (work.empty()) work.swap(batch);  // keep the capacity
     }
 
     // ---- queries ----------------------------------------------------------
@@ -907,7 +951,7 @@ struct PhysicsWorld::Impl {
 
         bool Accepts(const ColliderRecord* c) const {
             if (!triggers && c->trigger) return false;
-            return (mask >> c->collider->gameObject()->layer() & 1u) != 0;
+            return (mask >> c->layer & 1u) != 0;
         }
 
         btScalar addSingleResult(btCollisionWorld::LocalRayResult& r,
