@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/core/Screen.h"
@@ -232,6 +233,48 @@ TEST_F(ScreenshotTest, CloseUpCameraDrawsInItsViewportOverTheUi) {
     const Rgb outside = At(60, 900);  // the UI panel
     EXPECT_NEAR(outside.r, 128, 3);
     EXPECT_LT(outside.g, 5);
+}
+
+}  // namespace
+}  // namespace rr
+
+namespace rr {
+namespace {
+
+// Restores an environment variable when the test ends.
+struct EnvGuard {
+    std::string name;
+    std::optional<std::string> old;
+    explicit EnvGuard(std::string n) : name(std::move(n)) {
+        if (const char* v = std::getenv(name.c_str())) old = v;
+    }
+    ~EnvGuard() {
+        if (old)
+            setenv(name.c_str(), old->c_str(), 1);
+        else
+            unsetenv(name.c_str());
+    }
+};
+
+TEST(Window, WithoutADisplayItSaysSoInOneLine) {
+    EnvGuard display("DISPLAY"), wayland("WAYLAND_DISPLAY"), driver("SDL_VIDEODRIVER");
+    unsetenv("WAYLAND_DISPLAY");
+    unsetenv("SDL_VIDEODRIVER");
+    // No display at all, and one that names a server that is not there (SDL
+    // would fall back to drawing off screen).
+    for (const char* d : {"", ":98765"}) {
+        if (*d)
+            setenv("DISPLAY", d, 1);
+        else
+            unsetenv("DISPLAY");
+        Window window;
+        std::string reason;
+        EXPECT_FALSE(window.Open({}, reason)) << d;
+        EXPECT_FALSE(window.isOpen());
+        EXPECT_NE(reason.find("display"), std::string::npos) << reason;
+        EXPECT_EQ(reason.find('\n'), std::string::npos);
+        EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0u);  // nothing is left started
+    }
 }
 
 }  // namespace
