@@ -155,7 +155,6 @@ bool WindowRunner::Run(const Limits& limits, std::string& error) {
         first = false;
         dt = std::clamp(dt, 0.0f, kMaxFrame);
         elapsed += dt;
-        events_->EndFrame();
         engine_.Step(dt);
         window_->Swap();
         ++frames_;

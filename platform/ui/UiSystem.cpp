@@ -6,6 +6,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Screen.h"
+#include "platform/input/Input.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/time/Engine.h"
 #include "platform/ui/Button.h"
@@ -34,7 +35,13 @@ bool HasCanvasAncestor(const GameObject* o) {
 UiSystem::UiSystem(Engine& engine) : engine_(engine) {
     systemId_ = engine.AddSystem(Phase::Layout, [this](Engine&) {
         Layout();
-        if (pointerSource_) ProcessPointer(pointerSource_());
+        if (pointerSource_) {
+            ProcessPointer(pointerSource_());
+        } else if (const Input* in = engine_.Get<Input>()) {
+            // The same pointer the game polls, from the window or a script.
+            const Vec3 p = in->pointerPosition();
+            ProcessPointer({in->PointerDown(), in->PointerHeld(), in->PointerUp(), {p.x, p.y}});
+        }
         ConnectRenderer();
     });
     ConnectRenderer();

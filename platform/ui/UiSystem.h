@@ -39,7 +39,8 @@ class UiSystem {
     UiSystem(const UiSystem&) = delete;
     UiSystem& operator=(const UiSystem&) = delete;
 
-    // Where the pointer comes from each frame (the input layer by default).
+    // Where the pointer comes from each frame; by default the engine's Input
+    // when there is one (tests may also call ProcessPointer themselves).
     void SetPointerSource(PointerSource source) { pointerSource_ = std::move(source); }
 
     // Places every canvas and element now.

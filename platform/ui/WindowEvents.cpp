@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "platform/input/Input.h"
 #include "platform/time/Engine.h"
 #include "platform/ui/UiSystem.h"
 
@@ -13,24 +14,36 @@ Vec2 WindowEvents::ToPixels(float x, float y) const {
     return {x * sx, drawable_.y - y * sy};
 }
 
-void WindowEvents::PointerDown(Vec2 p) {
-    pointer_ = p;
-    held_ = true;
-    pressed_ = true;
+void WindowEvents::Pointer(PointerEvent::Type type, Vec2 p, int pointer) {
+    if (pointer == activePointer_ || activePointer_ < 0) pointer_ = p;
+    if (type == PointerEvent::Type::Down && activePointer_ < 0) activePointer_ = pointer;
+    if (pointer == activePointer_) {
+        if (type == PointerEvent::Type::Down) held_ = true;
+        if (type == PointerEvent::Type::Up) {
+            held_ = false;
+            activePointer_ = -1;
+        }
+    }
+    if (Input* input = engine_.Get<Input>()) input->Push(PointerEvent{type, p, pointer});
 }
 
-void WindowEvents::PointerMove(Vec2 p) {
-    pointer_ = p;
+void WindowEvents::KeyChange(int32_t sdlKey, bool down) {
+    Key key = Key::Unknown;
+    if ((sdlKey >= 'a' && sdlKey <= 'z') || (sdlKey >= '0' && sdlKey <= '9') || sdlKey == ' ' ||
+        sdlKey == SDLK_RETURN || sdlKey == SDLK_ESCAPE || sdlKey == SDLK_BACKSPACE ||
+        sdlKey == SDLK_TAB)
+        key = static_cast<Key>(sdlKey);  // printable keys share their character codes
+    else if (sdlKey == SDLK_LEFT)
+        key = Key::Left;
+    else if (sdlKey == SDLK_RIGHT)
+        key = Key::Right;
+    else if (sdlKey == SDLK_UP)
+        key = Key::Up;
+    else if (sdlKey == SDLK_DOWN)
+        key = Key::Down;
+    if (key == Key::Unknown) return;
+    if (Input* input = engine_.Get<Input>()) input->Push(KeyEvent{key, down});
 }
-
-void WindowEvents::PointerUp(Vec2 p) {
-    pointer_ = p;
-    if (!held_) return;
-    held_ = false;
-    released_ = true;
-}
-
-void WindowEvents::KeyChange(int32_t, bool) {}
 
 void WindowEvents::Handle(const SDL_Event& e) {
     UiSystem* ui = engine_.Get<UiSystem>();
@@ -46,32 +59,28 @@ void WindowEvents::Handle(const SDL_Event& e) {
             // Touches also arrive as mouse events; the finger events handle them.
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
             const Vec2 p = ToPixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
-            if (e.type == SDL_MOUSEBUTTONDOWN)
-                PointerDown(p);
-            else
-                PointerUp(p);
+            Pointer(
+                e.type == SDL_MOUSEBUTTONDOWN ? PointerEvent::Type::Down : PointerEvent::Type::Up,
+                p, kMouse);
             break;
         }
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID) break;
-            PointerMove(ToPixels(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+            Pointer(PointerEvent::Type::Move,
+                    ToPixels(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)),
+                    kMouse);
             break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {
-            // One finger is the pointer; a second finger is ignored.
-            const int64_t id = static_cast<int64_t>(e.tfinger.fingerId) + 1;
-            if (e.type == SDL_FINGERDOWN && finger_ == 0) finger_ = id;
-            if (finger_ != id) break;
+            // Fingers are pointers 1 and up; the input layer follows the first one down.
+            const int id =
+                1 + static_cast<int>(static_cast<uint64_t>(e.tfinger.fingerId) % 1000000u);
             const Vec2 p = ToPixels(e.tfinger.x * window_.x, e.tfinger.y * window_.y);
-            if (e.type == SDL_FINGERDOWN) {
-                PointerDown(p);
-            } else if (e.type == SDL_FINGERUP) {
-                PointerUp(p);
-                finger_ = 0;
-            } else {
-                PointerMove(p);
-            }
+            const auto type = e.type == SDL_FINGERDOWN ? PointerEvent::Type::Down
+                              : e.type == SDL_FINGERUP ? PointerEvent::Type::Up
+                                                       : PointerEvent::Type::Move;
+            Pointer(type, p, id);
             break;
         }
         case SDL_TEXTINPUT:
@@ -93,12 +102,6 @@ void WindowEvents::Handle(const SDL_Event& e) {
         default:
             break;
     }
-}
-
-void WindowEvents::EndFrame() {
-    if (UiSystem* ui = engine_.Get<UiSystem>())
-        ui->ProcessPointer({pressed_, held_ || pressed_, released_, pointer_});
-    pressed_ = released_ = false;
 }
 
 }  // namespace rr

@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "platform/core/Math.h"
+#include "platform/input/PointerEvent.h"
 
 union SDL_Event;
 
@@ -9,8 +10,8 @@ namespace rr {
 
 class Engine;
 
-// Turns the window's SDL events into the game's input: the mouse or one
-// finger becomes the pointer (pixels from the bottom-left of the drawable
+// Turns the window's SDL events into the game's input: the mouse and
+// fingers become pointer events (pixels from the bottom-left of the drawable
 // area, y up), keys go to play, and typed text goes to the focused text
 // field. It only reads events, so it can be fed made-up events headless.
 class WindowEvents {
@@ -23,9 +24,9 @@ class WindowEvents {
         window_ = window;
         drawable_ = drawable;
     }
+    // Pointer and key changes go to the engine's Input (and from there to the
+    // UI and the game); typed text and editing keys go to the focused field.
     void Handle(const SDL_Event& e);
-    // Hands this frame's pointer to the UI; call once per frame before stepping.
-    void EndFrame();
 
     bool quitRequested() const { return quit_; }
     bool resized() const { return resized_; }
@@ -36,16 +37,15 @@ class WindowEvents {
 
   private:
     Vec2 ToPixels(float x, float y) const;
-    void PointerDown(Vec2 p);
-    void PointerMove(Vec2 p);
-    void PointerUp(Vec2 p);
-    void KeyChange(int32_t key, bool down);
+    static constexpr int kMouse = 0;
+    void Pointer(PointerEvent::Type type, Vec2 p, int pointer);
+    void KeyChange(int32_t sdlKey, bool down);
 
     Engine& engine_;
     Vec2 window_{540, 960}, drawable_{540, 960};
     Vec2 pointer_{0, 0};
-    int64_t finger_ = 0;  // finger id + 1 of the finger that is the pointer
-    bool held_ = false, pressed_ = false, released_ = false;
+    int activePointer_ = -1;  // the pointer that is down, as the input layer sees it
+    bool held_ = false;
     bool quit_ = false, resized_ = false;
 };
 

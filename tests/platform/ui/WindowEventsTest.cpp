@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "platform/core/GameObject.h"
+#include "platform/input/Input.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
@@ -38,6 +39,7 @@ SDL_Event Finger(Uint32 type, SDL_FingerID id, float x, float y) {
 }
 
 struct WindowEventsFixture : UiFixture {
+    Input& input = engine.Add<Input>(engine);
     WindowEvents events{engine};
     int clicks = 0;
     void SetUp() override {
@@ -46,24 +48,43 @@ struct WindowEventsFixture : UiFixture {
         rt->gameObject()->AddComponent<Button>()->onClick.AddListener([this] { ++clicks; });
         Start();
     }
+    void Frame() { engine.Step(1.0f / 60.0f); }
 };
 
 TEST_F(WindowEventsFixture, MouseBecomesThePointerWithYUp) {
     events.SetSizes({540, 960}, {540, 960});
     events.Handle(Mouse(SDL_MOUSEMOTION, 10, 100));
     EXPECT_EQ(events.pointer(), (Vec2{10, 860}));
+    Frame();
+    EXPECT_EQ(input.pointerPosition(), (Vec3{10, 860, 0}));
     events.Handle(Mouse(SDL_MOUSEBUTTONDOWN, 270, 480));
     EXPECT_TRUE(events.pointerHeld());
-    events.EndFrame();
+    Frame();
+    EXPECT_TRUE(input.PointerHeld());
     events.Handle(Mouse(SDL_MOUSEBUTTONUP, 275, 470));
-    events.EndFrame();
+    Frame();
     EXPECT_FALSE(events.pointerHeld());
     EXPECT_EQ(clicks, 1);
-    // A tap inside one frame still clicks.
+    // A tap inside one frame still clicks (the press is seen a frame before the release).
     events.Handle(Mouse(SDL_MOUSEBUTTONDOWN, 270, 480));
     events.Handle(Mouse(SDL_MOUSEBUTTONUP, 270, 480));
-    events.EndFrame();
+    Frame();
+    EXPECT_TRUE(input.PointerDown());
+    Frame();
+    EXPECT_TRUE(input.PointerUp());
     EXPECT_EQ(clicks, 2);
+    // Keys reach the input layer by their own names.
+    SDL_Event key;
+    std::memset(&key, 0, sizeof key);
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.sym = SDLK_w;
+    events.Handle(key);
+    Frame();
+    EXPECT_TRUE(input.KeyDown(Key::W));
+    key.type = SDL_KEYUP;
+    events.Handle(key);
+    Frame();
+    EXPECT_TRUE(input.KeyUp(Key::W));
 }
 
 TEST_F(WindowEventsFixture, HighDensityWindowsScaleToDrawablePixels) {
@@ -77,6 +98,7 @@ TEST_F(WindowEventsFixture, OneFingerIsThePointerAndTouchMiceAreIgnored) {
     events.Handle(Finger(SDL_FINGERDOWN, 7, 0.5f, 0.5f));
     events.Handle(Finger(SDL_FINGERDOWN, 8, 0.1f, 0.1f));  // a second finger
     EXPECT_EQ(events.pointer(), (Vec2{270, 480}));
+    Frame();
     SDL_Event synthetic = Mouse(SDL_MOUSEBUTTONUP, 0, 0);
     synthetic.button.which = SDL_TOUCH_MOUSEID;
     events.Handle(synthetic);
@@ -87,8 +109,9 @@ TEST_F(WindowEventsFixture, OneFingerIsThePointerAndTouchMiceAreIgnored) {
     EXPECT_EQ(events.pointer(), (Vec2{270, 720}));
     events.Handle(Finger(SDL_FINGERUP, 7, 0.5f, 0.5f));
     EXPECT_FALSE(events.pointerHeld());
-    events.EndFrame();
+    for (int i = 0; i < 4; ++i) Frame();  // one change a frame
     EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(input.PointerHeld());
 }
 
 TEST_F(WindowEventsFixture, TypingGoesToTheFocusedFieldAndCloseQuits) {
@@ -100,7 +123,8 @@ TEST_F(WindowEventsFixture, TypingGoesToTheFocusedFieldAndCloseQuits) {
     const Vec2 at = {270, 960 - (480 + 300)};  // the field, in window coordinates
     events.Handle(Mouse(SDL_MOUSEBUTTONDOWN, static_cast<int>(at.x), static_cast<int>(at.y)));
     events.Handle(Mouse(SDL_MOUSEBUTTONUP, static_cast<int>(at.x), static_cast<int>(at.y)));
-    events.EndFrame();
+    Frame();
+    Frame();
     ASSERT_TRUE(field->focused());
     SDL_Event text;
     std::memset(&text, 0, sizeof text);
