@@ -150,3 +150,20 @@ TEST_F(WindowEventsFixture, TypingGoesToTheFocusedFieldAndCloseQuits) {
 
 }  // namespace
 }  // namespace rr
+
+namespace rr {
+namespace {
+
+// The autoplay bot and tests drive the UI the way a player does.
+TEST_F(WindowEventsFixture, ScriptedTapsAndDragsReachTheUi) {
+    ScriptedInput script;
+    script.Tap(0.1, {270, 480});                    // on the button
+    script.Tap(0.3, {20, 20});                      // off it
+    script.Drag(0.5, {270, 480}, {270, 900}, 0.2);  // pressed on it, released far off
+    input.Play(std::move(script));
+    engine.RunSeconds(1.0);
+    EXPECT_EQ(clicks, 1);
+}
+
+}  // namespace
+}  // namespace rr
