@@ -7,9 +7,22 @@
 
 #include <filesystem>
 
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/services/AdsNetwork.h"
+#include "platform/services/PlatformInfo.h"
+#include "platform/services/Trace.h"
+#include "platform/storage/Files.h"
+#include "platform/time/Engine.h"
+#include "platform/time/OperationRegistry.h"
+#include "services/AdScreenOverlay.h"
+#include "services/ClaimAdaptor.h"
 #include "services/Database.h"
 #include "services/NrbfReader.h"
 #include "services/NrbfWriter.h"
+#include "services/OstrelAdaptor.h"
+#include "services/UnlockAdaptor.h"
+#include "services/ZRVManager.h"
 
 namespace {
 
@@ -83,6 +96,86 @@ void BM_DatabaseSaveSection(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(db.Save("CLAIM", claim));
 }
 BENCHMARK(BM_DatabaseSaveSection)->Unit(benchmark::kMicrosecond);
+
+// The hub with its adaptors on a headless engine, the store in `folder`.
+struct HubRun {
+    explicit HubRun(const std::filesystem::path& folder, bool developmentRun = false) {
+        rr::SetDataFolder(folder);
+        rr::Trace& trace = engine.Add<rr::Trace>(&engine);
+        engine.Add<rr::PlatformInfo>().developmentRun = developmentRun;
+        engine.Add<rr::AdsNetwork>(trace);
+        engine.AddSystem(rr::Phase::Input, [](rr::Engine& e) {
+            e.Get<rr::AdsNetwork>()->Advance(e.clock.unscaledDeltaTime);
+        });
+        rr::GameObject* root = engine.scene().CreateObject("ZRVManager");
+        hub = root->AddComponent<ZRVManager>();
+        unlock = root->AddComponent<UnlockAdaptor>();
+        claim = root->AddComponent<ClaimAdaptor>();
+        ad = root->AddComponent<OstrelAdaptor>();
+        hub->ad = ad;
+        rr::GameObject* screen = engine.scene().CreateObject("AdScreen");
+        screen->AddComponent<AdScreenOverlay>()->panel =
+            engine.scene().CreateObject("Panel", screen);
+        engine.scene().Load();
+        engine.Step(1.0f / 60.0f);
+    }
+    ~HubRun() { rr::SetDataFolder({}); }
+
+    rr::LogCapture quiet;
+    rr::Engine engine;
+    ZRVManager* hub = nullptr;
+    UnlockAdaptor* unlock = nullptr;
+    ClaimAdaptor* claim = nullptr;
+    OstrelAdaptor* ad = nullptr;
+};
+
+class Rewarded : public rr::Component {
+  public:
+    int granted = 0;
+    static void DeclareOperations(rr::OperationTable<Rewarded>& ops) {
+        ops.Add("Callback", &Rewarded::Callback);
+    }
+    void Callback(bool isRewarded) { granted += isRewarded ? 1 : 0; }
+};
+
+// A frame of a run with the hub, the ads adaptor and the ad screen and no ad
+// showing: what the framework adds to every frame.
+void BM_FrameWithHub(benchmark::State& state) {
+    Folder folder;
+    HubRun run(folder.path);
+    for (auto _ : state) run.engine.Step(1.0f / 60.0f);
+}
+BENCHMARK(BM_FrameWithHub);
+
+// One rewarded request answered at once (a development run): the contract's
+// own work, name lookup and callback included.
+void BM_RewardedContract(benchmark::State& state) {
+    Folder folder;
+    HubRun run(folder.path, /*developmentRun=*/true);
+    auto* caller = run.engine.scene().CreateObject("Caller")->AddComponent<Rewarded>();
+    for (auto _ : state) run.ad->ShowRewarded(RewardedType::ClaimMultiply, caller, "Callback", -1);
+    if (caller->granted != static_cast<int>(state.iterations())) state.SkipWithError("lost");
+}
+BENCHMARK(BM_RewardedContract);
+
+// A walk of the gun ledger: read-free, but each walk rewrites the store file.
+void BM_UnlockWalkAndSave(benchmark::State& state) {
+    Folder folder;
+    HubRun run(folder.path);
+    run.unlock->init({{RewardedType::Gun, 17}}, {RewardedType::Jersey}, {0});
+    for (int i = 0; i < 17; i += 2) run.unlock->UnlockItem(RewardedType::Gun, i, false);
+    for (auto _ : state) benchmark::DoNotOptimize(run.unlock->GetNextLockedItem(RewardedType::Gun));
+}
+BENCHMARK(BM_UnlockWalkAndSave)->Unit(benchmark::kMicrosecond);
+
+// A claim offer once the walk stays on the last offer (one save each).
+void BM_ClaimOffer(benchmark::State& state) {
+    Folder folder;
+    HubRun run(folder.path);
+    run.claim->init({RewardedType::Claim3x, RewardedType::Claim4x, RewardedType::Claim5x});
+    for (auto _ : state) benchmark::DoNotOptimize(run.claim->GetClaim(50, 100));
+}
+BENCHMARK(BM_ClaimOffer)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
