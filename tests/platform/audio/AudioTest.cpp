@@ -146,3 +146,23 @@ TEST(AudioDevice, MissingDeviceFallsBackToSilenceLoggedOnce) {
 
 }  // namespace
 }  // namespace rr
+
+namespace rr {
+namespace {
+
+TEST(AudioSource, WithoutAnAudioSystemPlaysAreHarmless) {
+    Engine engine;
+    GameObject* o = engine.scene().CreateObject("door");
+    auto* src = o->AddComponent<AudioSource>();
+    engine.scene().Load();
+    src->clip = SoundLibrary().Get("wood");
+    src->Play();
+    src->PlayOneShot(src->clip);
+    EXPECT_EQ(src->playCount(), 2);
+    EXPECT_TRUE(src->isPlaying());
+    src->Stop();
+    EXPECT_FALSE(src->isPlaying());
+}
+
+}  // namespace
+}  // namespace rr

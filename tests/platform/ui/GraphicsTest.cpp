@@ -225,3 +225,30 @@ TEST_F(UiFixture, WorldLabelsFaceTheCameraThatDrawsTheirLayer) {
 
 }  // namespace
 }  // namespace rr
+
+namespace rr {
+namespace {
+
+TEST(Font, AMissingFileIsAClearError) {
+    try {
+        Font font("/no/such/font.ttf");
+        FAIL() << "opened a missing font";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("/no/such/font.ttf"), std::string::npos);
+    }
+    EXPECT_NE(Font::FindDefaultPath().find("DejaVuSans.ttf"), std::string::npos);
+}
+
+TEST_F(UiFixture, PreservedAspectKeepsTheSpriteShape) {
+    RectTransform* rt = Element("portrait", canvas, {400, 200});  // 200 x 100 px
+    auto* image = rt->gameObject()->AddComponent<Image>();
+    image->sprite = Sprite::Whole(std::make_shared<Texture>("boss", 50, 100));
+    image->preserveAspect = true;
+    Start();
+    DrawList list;
+    image->Populate(list);
+    EXPECT_NEAR(list.CoveredArea(), 50.0f * 100.0f, 1e-2f);  // 1:2, as tall as the rect
+}
+
+}  // namespace
+}  // namespace rr
