@@ -19,7 +19,8 @@ struct BodyRecord {
     size_t index = 0;
     bool dirty = true;  // shape, mass or mode must be rebuilt
     bool inWorld = false;
-    int layer = 0;  // of its object, as of the last sync
+    bool badPose = false;  // a non-number pose was reported
+    int layer = 0;         // of its object, as of the last sync
     bool builtKinematic = false;
     std::vector<ColliderRecord*> solids;    // in compound order
     std::vector<ColliderRecord*> triggers;  // follow the body as their own objects

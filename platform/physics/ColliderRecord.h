@@ -21,6 +21,7 @@ struct ColliderRecord {
     bool trigger = false;         // as last built
     int layer = 0;                // of its object, as of the last sync
     bool dirty = true;            // shape or kind must be rebuilt
+    bool badPose = false;         // a non-number pose was reported
     int child = -1;               // index in the owner's compound, for solids of a body
     BuiltShape shape;
     // Own collision object: static colliders and triggers (a trigger of a

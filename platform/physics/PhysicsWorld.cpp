@@ -47,7 +47,7 @@ uint64_t PairKey(uint32_t a, uint32_t b) {
 
 bool SamePose(const Vec3& p0, const Quat& q0, const Vec3& p1, const Quat& q1) {
     const Vec3 d = p0 - p1;
-    if (glm::dot(d, d) > 1e-10f) return false;
+    if (!(glm::dot(d, d) <= 1e-10f)) return false;  // a NaN is a change too
     return std::fabs(glm::dot(q0, q1)) > 1.0f - 1e-7f;
 }
 
@@ -146,6 +146,7 @@ struct PhysicsWorld::Impl {
     uint32_t nextId = 1;
     bool ownersDirty = false;
     uint32_t layerRows[32];
+    bool allLayersMeet = true;
 
     std::vector<std::unique_ptr<ColliderRecord>> colliders;
     std::vector<std::unique_ptr<BodyRecord>> bodies;
@@ -201,7 +202,8 @@ struct PhysicsWorld::Impl {
         Impl* impl = static_cast<Dispatcher&>(d).impl;
         auto* o0 = static_cast<btCollisionObject*>(pair.m_pProxy0->m_clientObject);
         auto* o1 = static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject);
-        if (impl->Meet(SideOf(o0), SideOf(o1))) {
+        // Kinds were checked when the pair formed; only the layers can have changed.
+        if (impl->allLayersMeet || impl->LayersMeet(SideOf(o0).layer, SideOf(o1).layer)) {
             btCollisionDispatcher::defaultNearCallback(pair, d, info);
             return;
         }
@@ -308,6 +310,8 @@ struct PhysicsWorld::Impl {
         c.object->forceActivationState(trigger ? ACTIVE_TAG : ISLAND_SLEEPING);
         c.lastPosition = t.TransformPoint(c.collider->center());
         c.lastRotation = t.rotation();
+        if (!FinitePose(c.lastPosition, c.lastRotation, *c.collider->gameObject(), c.badPose))
+            c.lastPosition = Vec3(0), c.lastRotation = Quat(1, 0, 0, 0);
         const btTransform pose = Pose(c.lastPosition, c.lastRotation);
         c.object->setWorldTransform(pose);
         c.object->setInterpolationWorldTransform(pose);
@@ -328,8 +332,10 @@ struct PhysicsWorld::Impl {
             b.inWorld = false;
         }
         // Shapes of the solids, placed in the body object's frame (scale included).
-        const Vec3 pos = t.position();
-        const Quat rot = t.rotation();
+        Vec3 pos = t.position();
+        Quat rot = t.rotation();
+        if (!FinitePose(pos, rot, *body.gameObject(), b.badPose))
+            pos = Vec3(0), rot = Quat(1, 0, 0, 0);
         b.builtScale = t.lossyScale();
         const Mat4 toBody = glm::inverse(glm::translate(Mat4(1), pos) * glm::mat4_cast(rot));
         struct Part {
@@ -355,8 +361,8 @@ struct PhysicsWorld::Impl {
             if (!std::isfinite(turn.w)) turn = Quat(1, 0, 0, 0);
             c->builtScale = scale;
             c->shape = c->collider->BuildShape(scale, !kinematic);
-            if (!c->shape) continue;
             const Vec3 at(m[3]);
+            if (!c->shape || !physics::Finite(at)) continue;
             parts.push_back({c, at, glm::normalize(turn)});
             volume += c->shape.volume;
             weighted += at * c->shape.volume;
@@ -448,11 +454,29 @@ struct PhysicsWorld::Impl {
 
     // ---- syncing --------------------------------------------------------
 
+    // A pose that is not a number would wreck Bullet's broad phase: refuse it
+    // and keep the last good one.
+    static bool FinitePose(const Vec3& p, const Quat& q, const GameObject& o, bool& reported) {
+        if (physics::Finite(p) && std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) &&
+            std::isfinite(q.w)) {
+            reported = false;
+            return true;
+        }
+        if (!reported)
+            Log::Error(
+                fmt::format("object '{}' has a pose that is not a number; physics keeps "
+                            "its last good pose",
+                            o.name));
+        reported = true;
+        return false;
+    }
+
     void PushCollider(ColliderRecord& c) {
         if (!c.object) return;
         const Transform& t = c.collider->transform();
         const Vec3 p = t.TransformPoint(c.collider->center());
         const Quat q = t.rotation();
+        if (!FinitePose(p, q, *c.collider->gameObject(), c.badPose)) return;
         if (SamePose(p, q, c.lastPosition, c.lastRotation)) {
             if (!c.trigger && c.object->getActivationState() == ACTIVE_TAG)
                 c.object->forceActivationState(ISLAND_SLEEPING);
@@ -474,6 +498,7 @@ struct PhysicsWorld::Impl {
         const Vec3 p = t.position();
         const Quat q = t.rotation();
         if (SamePose(p, q, b.lastPosition, b.lastRotation)) return;
+        if (!FinitePose(p, q, *b.body->gameObject(), b.badPose)) return;
         b.lastPosition = p;
         b.lastRotation = q;
         const btTransform pose = Pose(p + q * b.centerOfMass, q);
@@ -1084,6 +1109,8 @@ void PhysicsWorld::SetLayerCollision(int a, int b, bool collide) {
     };
     set(a, b);
     set(b, a);
+    impl_->allLayersMeet = std::all_of(std::begin(impl_->layerRows), std::end(impl_->layerRows),
+                                       [](uint32_t row) { return row == 0xFFFFFFFFu; });
     if (collide)  // pairs switched back on may be resting: let them look again
         for (auto& body : impl_->bodies)
             if (body->rb && !body->builtKinematic) body->rb->activate(true);

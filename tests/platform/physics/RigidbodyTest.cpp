@@ -5,6 +5,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "platform/core/Log.h"
 #include "platform/physics/CylinderCollider.h"
 #include "tests/platform/physics/PhysicsTestScene.h"
 
@@ -265,6 +266,27 @@ TEST(Rigidbody, BadValuesAreClearErrors) {
     Rigidbody looseBody;
     EXPECT_THROW(s.world.Add(looseBody), std::invalid_argument);
     EXPECT_NO_THROW(looseBody.AddForce({1, 0, 0}));
+}
+
+TEST(Rigidbody, APoseThatIsNotANumberIsRefusedOnceAndTheRestSimulates) {
+    PhysicsScene s;
+    s.Floor();
+    GameObject* bad = s.Box("bad", {0, 2, 0}, {1, 1, 1});
+    s.Body(bad);
+    GameObject* wall = s.Box("wall", {5, 0, 0}, {1, 1, 1});
+    GameObject* good = s.Box("good", {3, 2, 0}, {1, 1, 1});
+    s.Body(good);
+    s.Run(0.1);
+    LogCapture log;
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    bad->transform().SetPosition({nan, 0, 0});
+    wall->transform().SetPosition({0, nan, 0});
+    s.Run(1.5);
+    int errors = 0;
+    for (const auto& line : log.lines()) errors += line.level == LogLevel::Error;
+    EXPECT_EQ(errors, 2) << "one report each, not one a step";
+    EXPECT_NEAR(good->transform().position().y, 0.5f, 0.03f);
+    EXPECT_FALSE(s.world.RayCastAll({3, 5, 0}, {0, -1, 0}, 10).empty());
 }
 
 TEST(Rigidbody, ComponentsWithoutAWorldAreHarmless) {
