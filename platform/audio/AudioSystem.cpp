@@ -4,8 +4,8 @@
 #include <AL/alc.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <cmath>
+#include <cstdlib>
 
 #include "platform/core/Log.h"
 
