@@ -215,6 +215,32 @@ TEST(ContactEvents, EachColliderOfABodyIsReportedAsItself) {
     EXPECT_EQ(left->GetComponent<Collider>()->attachedRigidbody(), bar->GetComponent<Rigidbody>());
 }
 
+TEST(ContactEvents, DisabledCollidersTakeNoPartUntilEnabledAgain) {
+    PhysicsScene s;
+    GameObject* floor = s.Floor();
+    auto* floorShape = floor->GetComponent<Collider>();
+    // A body of two colliders; switching one off leaves the other working.
+    GameObject* crate = s.Box("crate", {0, 0.5f, 0}, {1, 1, 1});
+    auto* skid = crate->AddComponent<BoxCollider>(Vec3{1.2f, 0.2f, 1.2f});
+    skid->SetCenter({0, -0.4f, 0});
+    s.Body(crate);
+    auto* journal = s.Listen(crate);
+    s.Run(0.5);
+    EXPECT_EQ(journal->Count("begin:floor"), 2) << "one for each of its colliders";
+    floorShape->SetEnabled(false);
+    EXPECT_EQ(journal->Count("end"), 0) << "leaving the world drops the pair quietly";
+    s.Run(0.6);
+    EXPECT_LT(crate->transform().position().y, -0.5f) << "nothing holds it up";
+    crate->transform().SetPosition({0, 0.6f, 0});
+    crate->GetComponent<Rigidbody>()->SetVelocity({0, 0, 0});
+    floorShape->SetEnabled(true);
+    skid->SetEnabled(false);
+    s.Run(1.0);
+    EXPECT_NEAR(crate->transform().position().y, 0.5f, 0.03f) << "rests on its main box";
+    EXPECT_EQ(journal->Count("begin:floor"), 3);
+    EXPECT_EQ(s.world.colliderCount(), 2u);
+}
+
 TEST(ContactEvents, TriggerOnABodyFollowsItAndNeverTouchesItsOwnSolid) {
     PhysicsScene s;
     GameObject* bottle = s.Box("bottle", {0, 3, 0}, {0.3f, 0.6f, 0.3f});
