@@ -57,8 +57,12 @@ Mat4 Camera::ViewMatrix() const {
 }
 
 Mat4 Camera::ProjectionMatrix(float aspectRatio) const {
-    if (!(aspectRatio > 0)) aspectRatio = 1.0f;
-    return glm::perspectiveLH_NO(glm::radians(fieldOfView), aspectRatio, nearClip, farClip);
+    // Settings a designer got wrong still give a usable (finite) projection.
+    if (!(aspectRatio > 0) || !std::isfinite(aspectRatio)) aspectRatio = 1.0f;
+    const float fov = std::isfinite(fieldOfView) ? std::clamp(fieldOfView, 0.01f, 179.0f) : 60.0f;
+    const float n = std::isfinite(nearClip) ? std::max(nearClip, 1e-4f) : 0.3f;
+    const float f = std::isfinite(farClip) ? std::max(farClip, n * 1.001f + 1e-4f) : 1000.0f;
+    return glm::perspectiveLH_NO(glm::radians(fov), aspectRatio, n, f);
 }
 
 Vec3 Camera::WorldToScreenPoint(const Vec3& world) const {
