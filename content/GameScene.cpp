@@ -5,6 +5,8 @@
 #include "content/CourseBuilder.h"
 #include "content/Designer.h"
 #include "content/GunBuilder.h"
+#include "content/ZorvadHub.h"
+#include "content/ZorvadOverlay.h"
 #include "content/GunCatalog.h"
 #include "content/SceneKit.h"
 #include "game/bonus/BonusLevelManager.h"
@@ -49,6 +51,9 @@ void AddTutorials(TutorialManager& tutorial) {
 }  // namespace
 
 GameObject* BuildGameScene(Engine& engine) {
+    // The hub first: the managers' creation hooks reach it.
+    BuildZorvadHub(engine);
+    BuildZorvadAdScreen(engine);
     if (!HubGateway::Of(engine))
         HubGateway::Install(engine, std::make_shared<PlatformHubGateway>(engine));
     const SoundLibrary* sounds = engine.Get<SoundLibrary>();
