@@ -6,6 +6,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
 
 #include "platform/core/Log.h"
 
@@ -20,8 +23,30 @@ AudioSystem::~AudioSystem() {
     CloseDevice();
 }
 
+namespace {
+// True when the machine plainly has no way to play sound (no card, no sound
+// server); asking OpenAL anyway only fills the console with driver noise.
+bool NoSoundOutput() {
+    if (std::getenv("PULSE_SERVER")) return false;
+    if (const char* run = std::getenv("XDG_RUNTIME_DIR");
+        run && std::filesystem::exists(std::filesystem::path(run) / "pulse" / "native"))
+        return false;
+    std::ifstream cards("/proc/asound/cards");
+    std::string first;
+    if (!cards || !std::getline(cards, first)) return false;
+    return first.find("no soundcards") != std::string::npos;
+}
+}  // namespace
+
 bool AudioSystem::OpenDevice() {
     if (device_) return true;
+    if (NoSoundOutput()) {
+        if (!g_fallbackLogged) {
+            Log::Warn("audio: this machine has no sound output; playing silently");
+            g_fallbackLogged = true;
+        }
+        return false;
+    }
     // Our own one-line warning says all a player needs when there is no device.
     setenv("ALSOFT_LOGLEVEL", "0", 0);
     ALCdevice* dev = alcOpenDevice(nullptr);

@@ -32,3 +32,25 @@ TEST(CommandLineTest, ValuesTakeBothSpellingsAndServiceOptionsPassThrough) {
 
 }  // namespace
 }  // namespace rr
+
+namespace rr {
+namespace {
+
+TEST(CommandLineTest, WindowOptionsAreCheckedAndKept) {
+    const ParseResult ok = ParseCommandLine({"--window", "720x1280", "--screenshot=/tmp/a.png"});
+    ASSERT_TRUE(ok.error.empty()) << ok.error;
+    EXPECT_EQ(ok.options.window.width, 720);
+    EXPECT_EQ(ok.options.window.height, 1280);
+    EXPECT_EQ(ok.options.window.screenshot, "/tmp/a.png");
+    for (const char* bad : {"3x5", "abc", "0x0", "540x", "x960", "-540x960"}) {
+        const ParseResult r = ParseCommandLine({"--window", bad});
+        EXPECT_FALSE(r.error.empty()) << bad;
+    }
+    WindowOptions w;
+    std::string error;
+    EXPECT_FALSE(ParseWindowOption("--frames", "3", w, error));
+    EXPECT_TRUE(error.empty()) << "not a window option at all";
+}
+
+}  // namespace
+}  // namespace rr
