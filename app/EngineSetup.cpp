@@ -2,6 +2,7 @@
 
 #include "platform/anim/Constraint.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/input/Input.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/time/Engine.h"
@@ -12,6 +13,7 @@ namespace rr {
 
 void InstallEngineSystems(Engine& engine) {
     // Registration order is the order within a phase.
+    if (!engine.Get<Input>()) engine.Add<Input>(engine);
     if (!engine.Get<PhysicsWorld>()) engine.Add<PhysicsWorld>(engine);
     if (!engine.Get<TweenSystem>()) engine.Add<TweenSystem>(engine);
     ConstraintSystem::Of(engine);
