@@ -13,6 +13,7 @@
 #include "platform/anim/Constraint.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/SpriteRenderer.h"
@@ -127,13 +128,14 @@ void CourseBuilder::Bench(GameObject* parent) {
     GameObject* bench = kit_.Point("loadingBench", parent, kBenchCentre);
     kit_.Part("top", bench, P::Cube, {0, 0, 0}, kBenchSize, kWallWood);
     const float legH = kBenchCentre.y - kGroundY;
-    for (float x : {-0.38f, 0.38f})
-        for (float z : {-0.58f, 0.58f})
+    const float legX = kBenchSize.x * 0.5f - 0.07f, legZ = kBenchSize.z * 0.5f - 0.08f;
+    for (float x : {-legX, legX})
+        for (float z : {-legZ, legZ})
             kit_.Part("leg", bench, P::Cube, {x, -legH * 0.5f, z}, {0.07f, legH, 0.07f}, kPostWood);
     // A padded rest the guns stand on while they wait.
     kit_.Part("gunRest", bench, P::Cube,
               {kGunRest.position.x - kBenchCentre.x, 0.09f, kGunRest.position.z - kBenchCentre.z},
-              {0.28f, 0.1f, 0.12f}, kBoardEdge);
+              {0.12f, 0.1f, 0.28f}, kBoardEdge);
 }
 
 void CourseBuilder::FinishGate(GameObject* parent) {
@@ -183,6 +185,14 @@ void CourseBuilder::Scenery(GameObject* parent) {
     }
     for (float z : {-55.0f, 0.0f, 50.0f})
         kit_.Part("hill", parent, P::Sphere, {125, kGroundY - 6, z}, {90, 34, 70}, kHill);
+    constexpr std::array<Vec3, 5> kClouds = {
+        {{70, 28, -20}, {90, 34, 15}, {60, 24, 40}, {110, 40, -45}, {80, 30, 60}}};
+    for (const Vec3& c : kClouds) {
+        GameObject* cloud = kit_.Point("cloud", parent, c);
+        for (int i = 0; i < 3; ++i)
+            kit_.Part("puff", cloud, P::Sphere, {0, static_cast<float>(i % 2), -5.0f + 5.0f * i},
+                      {8, 4.5f, 9.0f - static_cast<float>(i % 2) * 2}, kCloud);
+    }
 }
 
 void CourseBuilder::Lights(GameObject* parent, GameManager& game) {
@@ -236,6 +246,9 @@ GameObject* CourseBuilder::Stand(GameObject* parent, int stage) {
         kit_.Point("playerStand" + std::to_string(stage + 1), parent, StandFoot(stage));
     auto* target = stand->AddComponent<Target>();
     target->targetParent = stand;
+    // The stand's own collider covers its board; raising and lowering switch it.
+    stand->AddComponent<BoxCollider>(Vec3(0.12f, kBoardSize, kBoardSize))
+        ->SetCenter({0, kBoardHeight, 0});
     // One variant holder per theme kind, then the bottle popup.
     for (size_t k = 0; k < kThemeNames.size(); ++k)
         target->targets.push_back(kit_.Point(kThemeNames[k], stand, {0, 0, 0}));

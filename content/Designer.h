@@ -28,8 +28,8 @@ inline constexpr Pose kCameraFromRight{{0.0f, kCameraY, -0.2f}, {kCameraPitch, 8
 inline constexpr Pose kCameraFromLeft{{0.0f, kCameraY, 0.2f}, {kCameraPitch, 91.0f, 0.0f}};
 
 // Camera poses of the menus and the level start.
-inline constexpr Pose kMenuCamera{{-2.2f, 0.7f, 1.5f}, {14.0f, 106.0f, 0.0f}};
-inline constexpr Pose kGunReloadCamera{{0.55f, 0.05f, -0.05f}, {46.0f, 90.0f, 0.0f}};
+inline constexpr Pose kMenuCamera{{-1.8f, 0.6f, 0.45f}, {14.0f, 92.0f, 0.0f}};
+inline constexpr Pose kGunReloadCamera{{0.25f, 0.95f, -0.12f}, {58.0f, 90.0f, 0.0f}};
 inline constexpr Pose kLookBoss{{8.0f, 1.0f, -1.5f}, {5.0f, 88.0f, 0.0f}};
 inline constexpr Pose kFinishCamera{{kStageCameraX[3], 0.4f, 0.0f}, {2.0f, 90.0f, 0.0f}};
 inline constexpr float kCamMoveToReloadPosDuration = 1.2f;
@@ -39,10 +39,11 @@ inline constexpr float kCameraFieldOfView = 60.0f;
 inline constexpr float kCameraNear = 0.05f;
 inline constexpr float kCameraFar = 300.0f;
 
-// The loading bench: guns wait here, upright on a rest, with their bullets beside them.
-inline constexpr Pose kGunRest{{1.6f, -1.25f, 0.0f}, {0.0f, 90.0f, 0.0f}};
-inline constexpr Vec3 kBenchCentre{1.55f, -1.62f, -0.15f};
-inline constexpr Vec3 kBenchSize{0.9f, 0.08f, 1.3f};
+// The loading bench: guns wait here on a rest, side-on to the player with the
+// muzzle to the right, the magazine and bullets on the bench in front.
+inline constexpr Pose kGunRest{{1.6f, -1.25f, 0.0f}, {0.0f, 180.0f, 0.0f}};
+inline constexpr Vec3 kBenchCentre{1.45f, -1.62f, -0.3f};
+inline constexpr Vec3 kBenchSize{0.95f, 0.08f, 2.1f};
 
 // --- The crosshair ------------------------------------------------------------
 inline constexpr float kCrossHairDistance = 5.647f;
@@ -65,6 +66,7 @@ inline constexpr Color kFinishRed{0.85f, 0.15f, 0.12f, 1};
 inline constexpr Color kFinishWhite{0.96f, 0.96f, 0.96f, 1};
 inline constexpr Color kFinishBlack{0.08f, 0.08f, 0.08f, 1};
 inline constexpr Color kStageMarker{0.95f, 0.78f, 0.15f, 1};
+inline constexpr Color kCloud{0.97f, 0.98f, 1.0f, 1};
 inline constexpr Color kAmbient{0.42f, 0.44f, 0.50f, 1};
 
 // --- Lights -------------------------------------------------------------------

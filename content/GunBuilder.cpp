@@ -12,6 +12,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/SoundLibrary.h"
 #include "platform/core/GameObject.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"
@@ -28,10 +29,14 @@ constexpr Color kLens{0.15f, 0.35f, 0.55f, 1};
 constexpr Color kSight{0.95f, 0.55f, 0.10f, 1};
 constexpr Color kMagazine{0.16f, 0.16f, 0.18f, 1};
 
-// Loose bullets lie on the bench to the gun's right, one beside the other.
+// On the bench the gun's right side faces the player: the magazine stands
+// in front of the grip and the loose bullets lie nearer still, side by side.
 constexpr float kBenchTopLocalY = -0.33f;
-constexpr Vec3 kMagazineOnBench{0.28f, kBenchTopLocalY, 0.05f};
+constexpr Vec3 kMagazineOnBench{0.3f, kBenchTopLocalY, 0.12f};
+constexpr float kBulletsRowX = 0.5f;
 constexpr float kScopeFieldOfView = 11.0f;
+// Far enough to leave the barrel and suppressor out of the scope's own view.
+constexpr float kScopeNearClip = 0.9f;
 
 // Seconds and sizes of the muzzle flash and its smoke.
 constexpr float kFlashLifetime = 0.12f;
@@ -229,7 +234,8 @@ GunBuilder::Model GunBuilder::Sniper(GameObject* g, const GunSpec& s) {
               {0, 0, -14});
     kit_.Part("triggerGuard", g, P::Cube, {0, -0.04f, -0.08f}, {0.014f, 0.035f, 0.07f}, s.body);
     Model m{{0, 0.035f, 1.13f}, {0, -0.065f, 0.06f}, {0, 0, 0}, {0.045f, 0.09f, 0.1f}};
-    m.scopeEye = {0, 0.125f, -0.19f};
+    // The scope's view starts at its front lens and reaches past the muzzle.
+    m.scopeEye = {0, 0.125f, 0.32f};
     return m;
 }
 
@@ -275,6 +281,8 @@ void GunBuilder::AddMagazine(Gun& gun, GameObject* root, const GunSpec& spec, co
     kit_.Part("floorPlate", mag, P::Cube, {0, -m.magazineSize.y * 0.5f, 0},
               {m.magazineSize.x * 1.15f, 0.01f, m.magazineSize.z * 1.1f}, spec.accent);
     gun.magazine = &mag->transform();
+    // Bullets dragged onto the magazine meet this trigger.
+    mag->AddComponent<BoxCollider>(m.magazineSize * 1.2f)->SetTrigger(true);
 
     // Rounds stand in the magazine's mouth, nose forward.
     const float top = m.magazineSize.y * 0.5f + 0.01f;
@@ -294,15 +302,17 @@ void GunBuilder::AddLooseBullets(Gun& gun, GameObject* root, const GunSpec& spec
     const float diameter = shells ? 0.05f : 0.026f;
     const float length = shells ? 0.11f : 0.07f;
     for (int i = 0; i < 3; ++i) {
-        // Lying on the bench, across the gun, in a row in front of the magazine.
-        const Vec3 pos{0.2f + 0.075f * static_cast<float>(i), kBenchTopLocalY + diameter * 0.5f,
-                       -0.16f};
+        // Lying on the bench pointing at the player, in a row beside the magazine.
+        const Vec3 pos{kBulletsRowX, kBenchTopLocalY + diameter * 0.5f,
+                       -0.02f - 0.09f * static_cast<float>(i)};
         GameObject* b = kit_.Point("bullet" + std::to_string(i), root, pos, {0, 90, 0});
         kit_.Tube("case", b, {0, 0, 0}, diameter, length, shells ? kShellRed : kBrass);
         if (shells)
             kit_.Tube("head", b, {0, 0, -length * 0.42f}, diameter * 1.05f, length * 0.18f, kBrass);
         else
             kit_.Part("tip", b, P::Sphere, {0, 0, length * 0.5f}, Vec3(diameter * 0.95f), kCopper);
+        // Big enough to pick up with a finger.
+        b->AddComponent<BoxCollider>(Vec3(diameter * 2.5f, diameter * 2.5f, length * 1.3f));
         b->AddComponent<Bullet>();
         b->AddComponent<FollowCursor>();
         gun.bullets.push_back(b);
@@ -313,13 +323,13 @@ GameObject* GunBuilder::AddScope(GameObject* root, const Vec3& eye) {
     GameObject* scope = kit_.Point("sniperScope", root, eye);
     auto* view = scope->AddComponent<Camera>();
     view->fieldOfView = kScopeFieldOfView;
-    view->nearClip = 0.01f;
+    view->nearClip = kScopeNearClip;
     view->farClip = design::kCameraFar;
     view->depth = 1;
     view->clearColor = design::kSky;
     // The scope's ring just in front of its own view: twice the view's height,
     // so that the dark surround covers any window shape.
-    constexpr float kRingDistance = 0.05f;
+    constexpr float kRingDistance = kScopeNearClip + 0.1f;
     GameObject* ring = kit_.Point("scopeRing", scope, {0, 0, kRingDistance});
     auto* sprite = ring->AddComponent<SpriteRenderer>();
     sprite->sprite = ScopeRingSprite();

@@ -108,7 +108,9 @@ void BuildBanner(Scene& scene, GameObject* parent, Zorvad::OstrelAdaptor& ad) {
 }  // namespace
 
 GameObject* BuildZorvadHub(Engine& engine) {
-    HubGateway::Install(engine, std::make_shared<ZorvadHubGateway>(engine));
+    // A test may have put its own gateway in first.
+    if (!HubGateway::Of(engine))
+        HubGateway::Install(engine, std::make_shared<ZorvadHubGateway>(engine));
     Scene& scene = engine.scene();
     GameObject* root = scene.CreateObject("ZRVManager");
     auto* hub = root->AddComponent<Zorvad::ZRVManager>();
