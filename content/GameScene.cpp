@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "content/CompetitionContent.h"
 #include "content/CourseBuilder.h"
 #include "content/Designer.h"
 #include "content/GunBuilder.h"
@@ -9,6 +10,7 @@
 #include "content/ZorvadOverlay.h"
 #include "content/GunCatalog.h"
 #include "content/SceneKit.h"
+#include "content/TutorialContent.h"
 #include "game/bonus/BonusLevelManager.h"
 #include "game/competition/OpponentsManager.h"
 #include "game/competition/ScoreboardManager.h"
@@ -42,12 +44,6 @@ constexpr int kThemeStart = -40;
 constexpr int kGameStart = -30;
 constexpr int kLevelStart = -20;
 constexpr int kShopStart = 10;
-
-void AddTutorials(TutorialManager& tutorial) {
-    tutorial.tutorialElements.push_back({"0", "DRAG THE BULLETS INTO THE MAGAZINE"});
-    tutorial.tutorialElements.push_back({"1", "DRAG TO AIM, RELEASE TO FIRE"});
-    tutorial.tutorialElements.push_back({"2", "HOLD TO FIRE, BEAT THE BOSS"});
-}
 }  // namespace
 
 GameObject* BuildGameScene(Engine& engine) {
@@ -75,10 +71,10 @@ GameObject* BuildGameScene(Engine& engine) {
     shop->startOrder = kShopStart;
     auto* guns = managers->AddComponent<GunManager>();
     auto* targets = managers->AddComponent<TargetsManager>();
-    managers->AddComponent<ScoreboardManager>();
-    managers->AddComponent<OpponentsManager>();
+    auto* board = managers->AddComponent<ScoreboardManager>();
+    auto* opponents = managers->AddComponent<OpponentsManager>();
     managers->AddComponent<UIManager>();
-    AddTutorials(*managers->AddComponent<TutorialManager>());
+    auto* tutorial = managers->AddComponent<TutorialManager>();
     managers->AddComponent<BonusLevelManager>();
     managers->AddComponent<CupManager>();
     managers->AddComponent<PathManager>();
@@ -97,6 +93,8 @@ GameObject* BuildGameScene(Engine& engine) {
         gun->gameObject()->SetActive(guns->allGunScript.empty());
         guns->allGunScript.push_back(gun);
     }
+    BuildCompetitionContent(kit, *board, *opponents, *targets);
+    BuildTutorialContent(kit, *tutorial, *game, guns->allGunScript);
     return managers;
 }
 

@@ -1,14 +1,24 @@
 #include "game/ui/TutorialManager.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/render/Outline.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/services/Trace.h"
 #include "platform/storage/SettingsStore.h"
 #include "platform/time/Engine.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiTweens.h"
 
 namespace rr {
 
 namespace {
-// The bonus-level hint shows in every bonus level and is never stored.
-constexpr const char* kBonusHint = "2";
+constexpr float kFadeSeconds = 0.2f;
+
+SpriteRenderer* HandSprite(const TutorialElement& e) {
+    return e.hand ? e.hand->gameObject()->GetComponentInChildren<SpriteRenderer>(true) : nullptr;
+}
 }  // namespace
 
 void TutorialManager::DeclareOperations(OperationTable<TutorialManager>& ops) {
@@ -43,19 +53,51 @@ void TutorialManager::CloseTutorialById(const std::string& id) {
     if (TutorialElement* e = Find(id, true)) Close(*e);
 }
 
+void TutorialManager::FadeLine(float alpha) {
+    if (tutorialText) UiTweens::Fade(*tutorialText, alpha, kFadeSeconds);
+    if (tutorialTextBackground) UiTweens::Fade(*tutorialTextBackground, alpha, kFadeSeconds);
+}
+
+void TutorialManager::TraceHint(const TutorialElement& e, bool open) const {
+    if (auto* trace = engine().Get<rr::Trace>(); trace && trace->enabled())
+        trace->Write("tutorial", {{"hint", e.id}, {"open", open}});
+}
+
 void TutorialManager::Open(TutorialElement& e) {
-    // minimal: completed with the hint's text, hand slide and highlights
+    FadeLine(1);
+    if (tutorialText) tutorialText->SetText(e.tutorialText);
     if (e.tutorialParent) e.tutorialParent->SetActive(true);
+    if (e.hand) {
+        const auto index = static_cast<size_t>(&e - tutorialElements.data());
+        if (handRest_.size() < tutorialElements.size()) handRest_.resize(tutorialElements.size());
+        if (!handRest_[index]) handRest_[index] = e.hand->position();
+        e.hand->SetPosition(*handRest_[index]);
+        if (e.destinationPosition)
+            Tweens::Move(*e.hand, e.destinationPosition->position(), e.moveSpeed)
+                .SetEase(Ease::InOutQuart)
+                .SetLoops(kInfiniteLoops, LoopType::Yoyo)
+                .SetId(kHandTweenId);
+        if (SpriteRenderer* sprite = HandSprite(e)) UiTweens::Fade(*sprite, 1, kFadeSeconds);
+    }
+    for (Outline* outline : e.outlinableObjects)
+        if (outline) outline->SetEnabled(true);
     openId_ = e.id;
+    TraceHint(e, true);
     e.openingEvent.Raise();
 }
 
 void TutorialManager::Close(TutorialElement& e) {
-    // minimal: completed with the hint's fades and highlights
+    FadeLine(0);
+    if (tutorialText) tutorialText->SetText(e.tutorialText);
     if (e.tutorialParent) e.tutorialParent->SetActive(false);
-    if (openId_ == e.id) openId_.clear();
+    Tweens::Complete(kHandTweenId);
+    if (SpriteRenderer* sprite = HandSprite(e)) UiTweens::Fade(*sprite, 0, kFadeSeconds);
+    for (Outline* outline : e.outlinableObjects)
+        if (outline) outline->SetEnabled(false);
     if (e.id != kBonusHint)
         if (auto* store = engine().Get<SettingsStore>()) store->SetInt(e.id, 1);
+    if (openId_ == e.id) openId_.clear();
+    TraceHint(e, false);
     e.closingEvent.Raise();
 }
 

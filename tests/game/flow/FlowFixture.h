@@ -84,13 +84,14 @@ class FlowTest : public ::testing::Test {
     FlowTest() {
         engine.Add<TweenSystem>(engine);
         trace.Open(folder / "trace.jsonl");
-        HubGateway::Install(engine, hub);
     }
 
     // Builds the scene; `before` may change it before it loads.
     template <class F>
     void Build(F&& before) {
         BuildGameScene(engine);
+        // The scene binds the service hub; the test listens in its place.
+        HubGateway::Install(engine, hub);
         before();
         engine.scene().Load();
         Frames(1);  // starts
