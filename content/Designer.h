@@ -29,7 +29,7 @@ inline constexpr Pose kCameraFromLeft{{0.0f, kCameraY, 0.2f}, {kCameraPitch, 91.
 
 // Camera poses of the menus and the level start.
 inline constexpr Pose kMenuCamera{{-1.8f, 0.6f, 0.45f}, {14.0f, 92.0f, 0.0f}};
-inline constexpr Pose kGunReloadCamera{{0.25f, 0.95f, -0.12f}, {58.0f, 90.0f, 0.0f}};
+inline constexpr Pose kGunReloadCamera{{0.75f, 0.45f, -0.08f}, {62.0f, 90.0f, 0.0f}};
 inline constexpr Pose kLookBoss{{8.0f, 1.0f, -1.5f}, {5.0f, 88.0f, 0.0f}};
 inline constexpr Pose kFinishCamera{{kStageCameraX[3], 0.4f, 0.0f}, {2.0f, 90.0f, 0.0f}};
 inline constexpr float kCamMoveToReloadPosDuration = 1.2f;

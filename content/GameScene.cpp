@@ -11,6 +11,7 @@
 #include "content/GunCatalog.h"
 #include "content/SceneKit.h"
 #include "content/TutorialContent.h"
+#include "content/ShootingContent.h"
 #include "game/bonus/BonusLevelManager.h"
 #include "game/competition/OpponentsManager.h"
 #include "game/competition/ScoreboardManager.h"
@@ -93,6 +94,7 @@ GameObject* BuildGameScene(Engine& engine) {
         gun->gameObject()->SetActive(guns->allGunScript.empty());
         guns->allGunScript.push_back(gun);
     }
+    BuildShootingContent(scene, *guns, sounds);
     BuildCompetitionContent(kit, *board, *opponents, *targets);
     BuildTutorialContent(kit, *tutorial, *game, guns->allGunScript);
     return managers;

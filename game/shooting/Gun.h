@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "game/flow/MechanicState.h"
 #include "platform/anim/SceneEvent.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
@@ -14,6 +15,7 @@ namespace rr {
 class AudioClip;
 class AudioSource;
 class GameObject;
+class Input;
 class Transform;
 struct RaycastHit;
 
@@ -81,15 +83,42 @@ class Gun : public Component {
 
     // Seats every loose bullet at once and brings the gun up (autoplay, tools).
     void LoadAtOnce();
-    // A release aimed straight ahead: fires and ends the stage's shot.
+    // A release with the gun as it is aimed now: fires if the aiming ray
+    // hits something and, in a normal level, ends the stage's shot.
     void FireStraight();
 
     const Vec3& firstPosOfGun() const { return firstPosOfGun_; }
     const Vec3& firstEulerOfGun() const { return firstRotOfGun_; }
+    const Vec3& deltaSprayValue() const { return deltaSprayValue_; }
+    bool specialCondition() const { return specialCondition_; }
+    // Shots fired since the scene started, and those that found no projectile.
+    int shotsFired() const { return shotsFired_; }
+    int shotsWithoutProjectile() const { return shotsWithoutProjectile_; }
+
+    // Aiming: the drag offset divided by `divisor` turns the gun from the
+    // angles it had when the drag began, within these limits (degrees).
+    struct AimLimits {
+        float divisor;
+        float pitchMin, pitchMax;
+        float yawMin, yawMax;
+    };
+    static constexpr AimLimits kSingleShotAim{40, -15, 10, 82, 100};
+    static constexpr AimLimits kContinuousAim{20, -20, 20, 70, 125};
 
   private:
     void RecordStartPoses();
     static Vec3 SignedPitch(const Vec3& euler);
+    void SingleShotFrame(const Input& input);
+    void ContinuousFireFrame(const Input& input, MechanicState mechanic);
+    void Aim(const Vec3& pointer, const AimLimits& limits, float recoilPitch);
+    Vec3 AimedEuler(const AimLimits& limits, float recoilPitch) const;
+    void EndOfDrag();
+    // Casts the aiming ray; `all` collects every hit, else only whether there is one.
+    bool AimingRayHits(std::vector<RaycastHit>* all) const;
+    bool Release();
+    void Launch(GameObject& projectile, bool special);
+    void Recoil(MechanicState mechanic);
+    void FreezeMovingTargets();
 
     Vec3 deltaSprayValue_{0, 0, 0};
     bool specialCondition_ = false;
@@ -97,6 +126,8 @@ class Gun : public Component {
     Vec3 firstRotOfMagazine_{0, 0, 0};
     Vec3 firstPosOfGun_{0, 0, 0};
     Vec3 firstRotOfGun_{0, 0, 0};
+    int shotsFired_ = 0;
+    int shotsWithoutProjectile_ = 0;
 };
 
 }  // namespace rr

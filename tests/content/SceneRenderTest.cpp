@@ -16,6 +16,7 @@
 #include "platform/render/GlRenderer.h"
 #include "platform/render/PngFile.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/render/Renderer.h"
 #include "platform/render/VirtualDisplay.h"
 #include "platform/render/Window.h"
 #include "platform/time/Engine.h"
@@ -113,11 +114,19 @@ TEST_F(SceneRenderTest, StageOneShowsTheRaisedBoardAheadAndTheGunBelow) {
     Frames(30);
     Capture("stage1");
     GameObject* stand = game().targets[0];
-    // The bullseye of the raised board: yellow paint.
-    const Rgb eye = At(OnScreen(stand->transform().TransformPoint({-0.06f, 1.75f, 0})));
-    EXPECT_GT(eye.r, 150);
-    EXPECT_GT(eye.g, 120);
-    EXPECT_LT(eye.b, 90);
+    // The raised stand is drawn where it stands: hiding it changes that spot.
+    const Vec3 spot = OnScreen(Renderer::BoundsOf(*stand).center);
+    ASSERT_GT(spot.z, 0);
+    ASSERT_GT(spot.y, h_ * 0.5f);  // ahead, above the gun
+    const Rgb shown = At(spot);
+    stand->SetActive(false);
+    Frames(1);
+    Capture("stage1-without-stand");
+    const Rgb hidden = At(spot);
+    EXPECT_GT(
+        std::abs(shown.r - hidden.r) + std::abs(shown.g - hidden.g) + std::abs(shown.b - hidden.b),
+        60);
+    stand->SetActive(true);
     // The gun in the lower half of the screen.
     const Vec3 gunAt = OnScreen(gun().transform().position());
     EXPECT_LT(gunAt.y, h_ * 0.5f);

@@ -1,0 +1,112 @@
+// The game's impact table: one list of rows keyed by the touched object's tag,
+// in the order they are tested. Each target kind adds its rows here, at its
+// place in the list, calling that kind's own operations; rows of one tag stay
+// together and the first row whose condition holds applies. A tag with no row
+// only retires the projectile.
+#include "game/shooting/Impact.h"
+#include "game/shooting/ImpactTable.h"
+#include "game/shooting/ShootingBullet.h"
+#include "game/shooting/ShotRules.h"
+#include "game/targets/Target.h"
+#include "game/targets/TargetCircle.h"
+#include "game/ui/UIManager.h"
+#include "platform/core/GameObject.h"
+#include "platform/tween/Tweens.h"
+
+namespace rr {
+
+namespace {
+
+constexpr float kScaleDownObstaclesDelay = 0.5f;
+constexpr const char* kHeadShotText = "HEADSHOT!";
+
+bool IsSpray(const Impact& i) {
+    return i.mechanic() == MechanicState::SPRAY;
+}
+
+bool IsBreakableTheme(int kind) {
+    return kind == shot::kFarmTheme || kind == shot::kCellTheme;
+}
+
+void StopMoving(Target& stand) {
+    if (stand.currentThemeTarget) Tweens::KillTarget(stand.currentThemeTarget);
+}
+
+// --- "zeroPoint": the board around a target, a miss ------------------------
+
+bool BoardInBreakableTheme(const Impact& i) {
+    return !IsSpray(i) && IsBreakableTheme(i.themeKind());
+}
+
+// In the farm and cell themes the board ends the stage and counts what the
+// projectile broke on its way; only a clean miss is reported.
+void BoardAfterBreakables(Impact& i) {
+    Target* stand = i.other.GetComponent<Target>();
+    if (!stand) stand = i.TargetInParents();
+    if (stand) stand->plusScoreAnim();
+    if (!i.bullet.istrig) i.SendMiss();
+    i.Haptic(HapticKind::Selection);
+}
+
+bool BoardElsewhere(const Impact& i) {
+    return !IsSpray(i) && !IsBreakableTheme(i.themeKind());
+}
+
+void BoardMiss(Impact& i) {
+    i.SendMiss();
+    i.Haptic(HapticKind::Failure);
+    i.PlayMetalImpact();
+    if (Target* stand = i.other.GetComponent<Target>()) {
+        stand->plusScoreAnim();
+        StopMoving(*stand);
+    } else if (Target* above = i.TargetInParents()) {
+        above->plusScoreAnim();
+        above->PlayMetalImpactAt(i.bullet.gameObject());
+        StopMoving(*above);
+    }
+}
+
+// --- "targetCircle": a score ring of the classic target ------------------------
+
+bool HasRing(const Impact& i) {
+    return i.other.GetComponent<TargetCircle>() != nullptr;
+}
+
+void RingHit(Impact& i) {
+    TargetCircle& ring = *i.other.GetComponent<TargetCircle>();
+    i.Haptic(HapticKind::Rigid);
+    i.PlayWoodImpact();
+    i.PlayerScores(ring.GetPointFromTarget());
+    const bool headShot = ring.point >= shot::kHeadShotPoints &&
+                          i.themeKind() == shot::kClassicTheme && i.stage() == shot::kThirdStage;
+    if (UIManager::Instance)
+        UIManager::Instance->OpenFeedbackText(static_cast<float>(ring.point),
+                                              headShot ? kHeadShotText : "");
+    if (headShot) i.Haptic(HapticKind::Heavy);
+    if (Target* stand = i.TargetInParents()) {
+        stand->Schedule("ScaleDownObstacles", kScaleDownObstaclesDelay);
+        StopMoving(*stand);
+    }
+}
+
+void RingWithoutScore(Impact& i) {
+    i.Haptic(HapticKind::Rigid);
+}
+
+constexpr ImpactRow kContactRows[] = {
+    {shot::kBoardTag, BoardInBreakableTheme, BoardAfterBreakables, "board after breakables"},
+    {shot::kBoardTag, BoardElsewhere, BoardMiss, "board miss"},
+    {shot::kBoardTag, IsSpray, nullptr, "board in spray"},
+    {shot::kRingTag, HasRing, RingHit, "ring"},
+    {shot::kRingTag, nullptr, RingWithoutScore, "ring without score"},
+};
+
+}  // namespace
+
+const ImpactTable& ImpactTable::Game() {
+    // Passages through breakable triggers join with the breakable objects.
+    static const ImpactTable table(kContactRows, std::span<const ImpactRow>());
+    return table;
+}
+
+}  // namespace rr
