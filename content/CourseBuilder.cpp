@@ -5,6 +5,7 @@
 
 #include "content/Designer.h"
 #include "content/SceneKit.h"
+#include "content/TargetStandBuilder.h"
 #include "content/Textures.h"
 #include "game/flow/GameManager.h"
 #include "game/targets/Target.h"
@@ -84,12 +85,7 @@ void CourseBuilder::Build(GameManager& game, TargetsManager& targets, ThemeManag
     Lights(course, game);
     Points(course, game);
 
-    GameObject* stands = scene.CreateObject("PlayerStands");
-    for (int stage = 0; stage < 3; ++stage) {
-        GameObject* stand = Stand(stands, stage);
-        game.targets.push_back(stand);
-        targets.allTargets.push_back(stand);
-    }
+    TargetStandBuilder(kit_).Build(game, targets);
 
     game.crossHair = CrossHair();
     game.crossHairDistance = kCrossHairDistance;

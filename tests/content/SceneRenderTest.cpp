@@ -117,7 +117,7 @@ TEST_F(SceneRenderTest, StageOneShowsTheRaisedBoardAheadAndTheGunBelow) {
     // The raised stand is drawn where it stands: hiding it changes that spot.
     const Vec3 spot = OnScreen(Renderer::BoundsOf(*stand).center);
     ASSERT_GT(spot.z, 0);
-    ASSERT_GT(spot.y, h_ * 0.5f);  // ahead, above the gun
+    ASSERT_GT(spot.y, OnScreen(gun().transform().position()).y);  // ahead, above the gun
     const Rgb shown = At(spot);
     stand->SetActive(false);
     Frames(1);

@@ -1,0 +1,209 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "content/SceneKit.h"
+#include "content/TargetStandBuilder.h"
+#include "platform/physics/Collider.h"
+#include "platform/render/SpriteRenderer.h"
+
+#include "tests/game/targets/TargetsFixture.h"
+
+namespace rr::test {
+namespace {
+
+TEST_F(TargetsTest, TwoStageEndsForOneStandLowerItOnceAndAdvanceOnce) {
+    Build();
+    game().SetGameState(GameState::SHOOTING_START);
+    Seconds(0.3);
+    ASSERT_FALSE(StandTarget(0).isDown);
+    // The ring's popup and a late board popup both end the stage.
+    TargetCircle* ring = Ring(Stand(0), 150);
+    ASSERT_NE(ring, nullptr);
+    ring->GetPointFromTarget();
+    StandTarget(0).plusScoreAnim();
+    Seconds(1.2);
+    targets().GetDownTarget(Stand(0));
+    EXPECT_EQ(game().currentStage, 1);
+    EXPECT_EQ(targets().inLevelIndexForTargets(), 1);
+    EXPECT_EQ(StandLines("down"), 1);
+    // It went flat and then out of sight.
+    Seconds(1.2);
+    EXPECT_NEAR(Stand(0)->transform().position().y, TargetsManager::kPlayerHiddenY, 1e-3f);
+    EXPECT_NEAR(Stand(0)->transform().eulerAngles().z, 270.0f, 0.1f);
+}
+
+TEST_F(TargetsTest, RaisingTwiceRaisesOnceAndSwitchesTheStandColliderWithItsPose) {
+    Build();
+    GameObject* stand = Stand(0);
+    auto* collider = stand->GetComponent<Collider>();
+    ASSERT_NE(collider, nullptr);
+    EXPECT_FALSE(collider->enabled());
+    // The stand rests out of sight and comes up at the standing height.
+    EXPECT_LT(stand->transform().position().y, TargetsManager::kHiddenBelowY);
+    targets().GetUpTarget(stand);
+    targets().GetUpTarget(stand);
+    EXPECT_TRUE(collider->enabled());
+    EXPECT_NEAR(stand->transform().position().y, TargetsManager::kPlayerStandY, 1e-4f);
+    Seconds(0.25);
+    EXPECT_NEAR(stand->transform().eulerAngles().z, 0.0f, 0.05f);
+    EXPECT_EQ(StandLines("up"), 1);
+    targets().GetDownTarget(stand);
+    EXPECT_FALSE(collider->enabled());
+}
+
+TEST_F(TargetsTest, AfterCloseAllAStandLiesFlatWhereItWas) {
+    Build();
+    GameObject* stand = Stand(1);
+    targets().GetUpTarget(stand);
+    Seconds(0.3);
+    stand->transform().SetEulerAngles({0, 20, 0});
+    const Vec3 at = stand->transform().position();
+    targets().CloseAll();
+    EXPECT_TRUE(StandTarget(1).isDown);
+    Frames(2);  // the zero-length turn is done on the next frame
+    EXPECT_TRUE(Near(stand->transform().position(), at, 1e-4f));
+    const Vec3 e = stand->transform().eulerAngles();
+    EXPECT_NEAR(e.y, 20.0f, 0.05f);
+    EXPECT_NEAR(e.z, 270.0f, 0.05f);
+    Seconds(2);
+    EXPECT_TRUE(Near(stand->transform().position(), at, 1e-4f));
+}
+
+TEST_F(TargetsTest, OpponentStandsRiseAndSinkByThirtyWithoutTouchingThePlayersCourse) {
+    GameObject* stand = nullptr;
+    Build([&] {
+        SceneKit kit(engine.scene());
+        stand = TargetStandBuilder(kit).OpponentStand(nullptr, "opponentStand", {17, -32.23f, 4});
+        Find<TargetsManager>().allTargets.push_back(stand);
+    });
+    // Nothing on it can be shot.
+    EXPECT_TRUE(stand->GetComponentsInChildren<Collider>(true).empty());
+    const float y = stand->transform().position().y;
+    targets().GetUpTargetAI(stand);
+    const float raised = y + 30.0f;
+    EXPECT_NEAR(stand->transform().position().y, raised, 1e-4f);
+    Seconds(0.6);
+    EXPECT_NEAR(stand->transform().eulerAngles().z, 0.0f, 0.05f);
+    EXPECT_GE(ShownRingSet(stand), 0);
+    targets().GetDownTargetAI(stand);
+    Seconds(1.1);
+    EXPECT_NEAR(stand->transform().position().y, raised - 30.0f, 1e-3f);
+    EXPECT_EQ(game().currentStage, 0);
+    EXPECT_EQ(targets().inLevelIndexForTargets(), 0);
+}
+
+// Variant counters: what a stored counter builds and what the next completed level stores.
+struct CounterCase {
+    int stored;       // "theme1Index" at launch
+    int shownSet;     // the ring set the raise shows
+    int storedAfter;  // after the level-complete screen moves on
+};
+
+class VariantCounterTest : public TargetsTest, public ::testing::WithParamInterface<CounterCase> {};
+
+TEST_P(VariantCounterTest, TheClassicPositionCyclesThroughItsRingSets) {
+    const CounterCase c = GetParam();
+    store.SetInt("theme1Index", c.stored);
+    Build();
+    ASSERT_EQ(targets().themeIndexLimit[0], 3);
+    targets().GetUpTarget(Stand(0));
+    EXPECT_EQ(ShownRingSet(Stand(0)), c.shownSet);
+    targets().IncreaseNumbers();
+    EXPECT_EQ(store.GetInt("theme1Index", -1), c.storedAfter);
+    // The next level's raise shows the next set.
+    targets().ResetTargets();
+    Frames(1);
+    targets().GetUpTarget(Stand(1));
+    EXPECT_EQ(ShownRingSet(Stand(1)), c.storedAfter % 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stored, VariantCounterTest,
+                         ::testing::Values(CounterCase{0, 0, 1}, CounterCase{2, 2, 3},
+                                           CounterCase{3, 0, 1}, CounterCase{8, 0, 1}));
+
+TEST_F(TargetsTest, ThemePositionSixAlwaysBuildsVariantZeroWhileItsCounterGrows) {
+    store.SetInt("theme7Index", 4);
+    Build();
+    themes().currentTheme = 6;
+    targets().themeIndexLimit[6] = 10;  // not consulted for this position
+    for (int completed = 0; completed < 3; ++completed) {
+        EXPECT_EQ(targets().GetObjectIndexRespectToTheme(), 0);
+        targets().IncreaseNumbers();
+        EXPECT_EQ(store.GetInt("theme7Index", -1), 5 + completed);
+        EXPECT_EQ(targets().themeIndex[6], 5 + completed);
+    }
+}
+
+TEST_F(TargetsTest, CountersFollowThePositionInThePlayOrderNotTheKind) {
+    Build();
+    // A remote order that puts theme kind 5 at position 2.
+    themes().themeOrder = {0, 1, 5, 2, 3, 4, 6, 7, 8, 9};
+    themes().currentTheme = 2;
+    ASSERT_EQ(themes().GetCurrentThemeIndex(), 5);
+    targets().themeIndex[2] = 1;
+    targets().themeIndexLimit[2] = 3;
+    targets().themeIndex[5] = 2;
+    targets().themeIndexLimit[5] = 4;
+    EXPECT_EQ(targets().GetObjectIndexRespectToTheme(), 1);
+    targets().IncreaseNumbers();
+    EXPECT_EQ(store.GetInt("theme3Index", -1), 2);
+    EXPECT_FALSE(store.HasKey("theme6Index"));
+    targets().IncreaseNumbers();  // 3 reaches the limit of position 2: back to the first
+    EXPECT_EQ(targets().GetObjectIndexRespectToTheme(), 0);
+    EXPECT_EQ(store.GetInt("theme3Index", -1), 3);  // the stored value catches up next time
+}
+
+TEST_F(TargetsTest, PositionsPastTheListBuildVariantZeroAndStoreNothing) {
+    Build();
+    themes().currentTheme = 10;
+    EXPECT_EQ(targets().GetObjectIndexRespectToTheme(), 0);
+    targets().IncreaseNumbers();
+    EXPECT_FALSE(store.HasKey("theme11Index"));
+}
+
+struct ObstacleCase {
+    int from;
+    int next;
+};
+
+class ObstacleCounterTest : public TargetsTest,
+                            public ::testing::WithParamInterface<ObstacleCase> {};
+
+TEST_P(ObstacleCounterTest, WrapsAtTheFirstStandsObstacleCount) {
+    store.SetInt("currentObstacleIndex", GetParam().from);
+    Build();
+    ASSERT_EQ(StandTarget(0).obstacles.size(), 3u);
+    EXPECT_EQ(targets().currentObstacleIndex, GetParam().from);
+    targets().IncreaseCurrentObstacleIndex();
+    EXPECT_EQ(targets().currentObstacleIndex, GetParam().next);
+    EXPECT_EQ(store.GetInt("currentObstacleIndex", -1), GetParam().next);
+}
+
+INSTANTIATE_TEST_SUITE_P(Counter, ObstacleCounterTest,
+                         ::testing::Values(ObstacleCase{0, 1}, ObstacleCase{1, 2},
+                                           ObstacleCase{2, 0}, ObstacleCase{7, 0}));
+
+TEST_F(TargetsTest, TheLevelResetLaysStandsDownAndWhitensTheRings) {
+    Build();
+    game().SetGameState(GameState::SHOOTING_START);
+    Seconds(0.3);
+    TargetCircle* ring = Ring(Stand(0), 100);
+    ASSERT_NE(ring, nullptr);
+    ring->GetPointFromTarget();
+    Seconds(0.1);
+    ASSERT_TRUE(ring->plusScore->activeSelf());
+    auto* sprite = ring->GetComponent<SpriteRenderer>();
+    ASSERT_NE(sprite, nullptr);
+    targets().ResetTargets();
+    EXPECT_TRUE(StandTarget(0).isDown);
+    EXPECT_EQ(targets().inLevelIndexForTargets(), 0);
+    EXPECT_FALSE(ring->plusScore->activeSelf());
+    // White at once, and the flash still running from the hit does not tint it again.
+    EXPECT_EQ(sprite->color, Color::White());
+    Seconds(1);
+    EXPECT_EQ(sprite->color, Color::White());
+}
+
+}  // namespace
+}  // namespace rr::test
