@@ -12,6 +12,7 @@
 #include "game/flow/GunManager.h"
 #include "game/shooting/Gun.h"
 #include "platform/anim/Constraint.h"
+#include "platform/render/Bounds.h"
 #include "platform/render/Camera.h"
 #include "platform/render/GlRenderer.h"
 #include "platform/render/PngFile.h"
@@ -114,18 +115,34 @@ TEST_F(SceneRenderTest, StageOneShowsTheRaisedBoardAheadAndTheGunBelow) {
     Frames(30);
     Capture("stage1");
     GameObject* stand = game().targets[0];
-    // The raised stand is drawn where it stands: hiding it changes that spot.
-    const Vec3 spot = OnScreen(Renderer::BoundsOf(*stand).center);
-    ASSERT_GT(spot.z, 0);
-    ASSERT_GT(spot.y, OnScreen(gun().transform().position()).y);  // ahead, above the gun
-    const Rgb shown = At(spot);
+    // The raised stand is drawn where it stands: hiding it changes its part of the screen.
+    const Bounds box = Renderer::BoundsOf(*stand);
+    Vec2 lo{1e9f, 1e9f}, hi{-1e9f, -1e9f};
+    for (int i = 0; i < 8; ++i) {
+        const Vec3 corner =
+            box.center + box.size * 0.5f * Vec3(i & 1 ? 1 : -1, i & 2 ? 1 : -1, i & 4 ? 1 : -1);
+        const Vec3 p = OnScreen(corner);
+        ASSERT_GT(p.z, 0);
+        lo = glm::min(lo, Vec2(p));
+        hi = glm::max(hi, Vec2(p));
+    }
+    EXPECT_GT(lo.y, OnScreen(gun().transform().position()).y);  // ahead, above the gun
+    const std::vector<uint8_t> shown = pixels_;
     stand->SetActive(false);
     Frames(1);
     Capture("stage1-without-stand");
-    const Rgb hidden = At(spot);
-    EXPECT_GT(
-        std::abs(shown.r - hidden.r) + std::abs(shown.g - hidden.g) + std::abs(shown.b - hidden.b),
-        60);
+    int changed = 0, area = 0;
+    for (int y = static_cast<int>(lo.y); y < static_cast<int>(hi.y); y += 2)
+        for (int x = static_cast<int>(lo.x); x < static_cast<int>(hi.x); x += 2) {
+            const Rgb now = At({static_cast<float>(x), static_cast<float>(y), 0});
+            const size_t i = (static_cast<size_t>(h_ - 1 - y) * w_ + x) * 4;
+            changed += std::abs(shown[i] - now.r) + std::abs(shown[i + 1] - now.g) +
+                           std::abs(shown[i + 2] - now.b) >
+                       60;
+            ++area;
+        }
+    ASSERT_GT(area, 100);
+    EXPECT_GT(changed, area / 4) << changed << " of " << area << " samples changed";
     stand->SetActive(true);
     // The gun in the lower half of the screen.
     const Vec3 gunAt = OnScreen(gun().transform().position());
