@@ -10,6 +10,7 @@
 #include "content/ZorvadOverlay.h"
 #include "content/GunCatalog.h"
 #include "content/SceneKit.h"
+#include "content/ScreensContent.h"
 #include "content/TutorialContent.h"
 #include "content/ShootingContent.h"
 #include "game/bonus/BonusLevelManager.h"
@@ -97,6 +98,7 @@ GameObject* BuildGameScene(Engine& engine) {
     BuildShootingContent(scene, *guns, sounds);
     BuildCompetitionContent(kit, *board, *opponents, *targets);
     BuildTutorialContent(kit, *tutorial, *game, guns->allGunScript);
+    BuildScreens(engine, *managers);
     return managers;
 }
 

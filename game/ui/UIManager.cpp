@@ -1,113 +1,199 @@
 #include "game/ui/UIManager.h"
 
-#include <fmt/format.h>
-#include <cmath>
+#include <exception>
 
+#include "game/bonus/BonusLevelManager.h"
+#include "game/bonus/Boss.h"
 #include "game/competition/ScoreboardManager.h"
 #include "game/flow/GameManager.h"
-#include "game/flow/GunManager.h"
-#include "game/flow/LevelManager.h"
-#include "game/shooting/Gun.h"
-#include "game/targets/TargetsManager.h"
-#include "game/targets/ThemeManager.h"
+#include "game/ui/ScreenContext.h"
 #include "game/ui/TutorialManager.h"
-#include "platform/services/Analytics.h"
-#include "platform/time/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/services/RemoteConfig.h"
+#include "platform/services/Trace.h"
+#include "platform/storage/SettingsStore.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
 
 namespace rr {
 
-namespace {
-int CurrentLevel() {
-    return LevelManager::Instance ? LevelManager::Instance->currentLevel : 0;
-}
-}  // namespace
-
 void UIManager::DeclareOperations(OperationTable<UIManager>& ops) {
     ops.Add("UpdateUI", &UIManager::UpdateUI);
+    // Menus and HUD.
+    ops.Add("OpenMainMenu", &UIManager::OpenMainMenu);
+    ops.Add("InGameMenu", &UIManager::InGameMenu);
+    ops.Add("OpenShopMenu", &UIManager::OpenShopMenu);
+    ops.Add("CloseShopMenu", &UIManager::CloseShopMenu);
+    ops.Add("OpenCupGallery", &UIManager::OpenCupGallery);
+    ops.Add("CloseCupGallery", &UIManager::CloseCupGallery);
+    ops.Add("OpenPathMap", &UIManager::OpenPathMap);
+    ops.Add("OpenCrateOpeningMenu", &UIManager::OpenCrateOpeningMenu);
+    ops.Add("ShowLevelText", &UIManager::ShowLevelText);
+    ops.Add("HideLevelText", &UIManager::HideLevelText);
     ops.Add("UpdateLevelText", &UIManager::UpdateLevelText);
+    ops.Add("OpenOrCloseSettings", &UIManager::OpenOrCloseSettings);
+    ops.Add("OpenSettings", &UIManager::OpenSettings);
+    ops.Add("CloseSettings", &UIManager::CloseSettings);
+    ops.Add("ShowSettings", &UIManager::ShowSettings);
+    ops.Add("HideSettings", &UIManager::HideSettings);
+    ops.Add("TakeName", &UIManager::TakeName);
     ops.Add("SetDollarTxt", &UIManager::SetDollarTxt);
-    ops.Add("CountDown", &UIManager::CountDown);
+    ops.Add("ChangeToFullBulletImg", &UIManager::ChangeToFullBulletImg);
+    ops.Add("ResetAllBulletImgs", &UIManager::ResetAllBulletImgs);
+    // Coins.
+    ops.Add("CoinAnim", &UIManager::CoinAnim);
+    ops.Add("CoinAnimMultilply", &UIManager::CoinAnimMultilply);
+    // Level-end screens.
+    ops.Add("OpenLevelComplete", &UIManager::OpenLevelComplete);
+    ops.Add("SetLevelCompleteInteractableTrue", &UIManager::SetLevelCompleteInteractableTrue);
     ops.Add("NextButtonDecision", &UIManager::NextButtonDecision);
+    ops.Add("CloseLevelCompletePanel", &UIManager::CloseLevelCompletePanel);
+    ops.Add("OpenLevelFailed", &UIManager::OpenLevelFailed);
+    ops.Add("OpenLevelFailedBonus", &UIManager::OpenLevelFailedBonus);
+    ops.Add("failwait", &UIManager::failwait);
     ops.Add("FailButtonDecision", &UIManager::FailButtonDecision);
+    ops.Add("CloseLevelFailPanel", &UIManager::CloseLevelFailPanel);
+    ops.Add("PlayAgainBossLevel", &UIManager::PlayAgainBossLevel);
+    ops.Add("PlayAgainBossCallback", &UIManager::PlayAgainBossCallback);
+    ops.Add("OpenNoThanksBossPlayAgain", &UIManager::OpenNoThanksBossPlayAgain);
+    ops.Add("BonusLevelReset", &UIManager::BonusLevelReset);
+    ops.Add("OpenCrateUI", &UIManager::OpenCrateUI);
+    ops.Add("CloseCrateUI", &UIManager::CloseCrateUI);
+    // Boss-level HUD.
+    ops.Add("ResetBossLevelUI", &UIManager::ResetBossLevelUI);
+    ops.Add("HidePointsOfBonusLvl", &UIManager::HidePointsOfBonusLvl);
+    ops.Add("ShowPointsOfBonusLvl", &UIManager::ShowPointsOfBonusLvl);
+    ops.Add("OpenBonusLevelElements", &UIManager::OpenBonusLevelElements);
+    ops.Add("CloseBonusLevelElements", &UIManager::CloseBonusLevelElements);
+    ops.Add("timerStart", &UIManager::timerStart);
+    ops.Add("CountDown", &UIManager::CountDown);
+    // Gun offer and spinner screens.
+    ops.Add("SetUpGunSpinner", &UIManager::SetUpGunSpinner);
+    ops.Add("UpdateGunUIElements", &UIManager::UpdateGunUIElements);
+    ops.Add("SetOfferScreen", &UIManager::SetOfferScreen);
+    ops.Add("CloseOfferScreen", &UIManager::CloseOfferScreen);
+    ops.Add("SetEndScreenGunFillCamera", &UIManager::SetEndScreenGunFillCamera);
+    ops.Add("CloseEndScreenFillCamera", &UIManager::CloseEndScreenFillCamera);
 }
 
 void UIManager::OnCreate() {
+    // The last screen manager created is the one in charge.
     ClaimInstance(this, true);
-    InterAdShowWay = 1;
+    ReadRemoteConfig();
+}
+
+void UIManager::ReadRemoteConfig() {
+    auto* remote = engine().Get<RemoteConfig>();
+    if (!remote) {
+        InterAdShowWay = 1;
+        return;
+    }
+    // A failing read leaves this and every later field at its construction value.
+    try {
+        isNameTakenForGame = remote->GetBool("nameTake", true);
+        InterAdShowWay = 1;
+        showSpinner = remote->GetBool("ShowSpinner", true);
+        ShowPathScene = remote->GetBool("ShowPathScene", false);
+    } catch (const std::exception& e) {
+        Log::Errorf("UIManager: remote config failed, keeping defaults: {}", e.what());
+    }
+}
+
+void UIManager::OnStart() {
+    auto* store = engine().Get<SettingsStore>();
+    const int nameEntered = store ? store->GetInt(kInputNameKey, 0) : 0;
+    if (nameEntered == 0 && isNameTakenForGame) {
+        if (tapToPlay) tapToPlay->SetActive(false);
+        if (spinnerPanel) spinnerPanel->gameObject()->SetActive(false);
+        if (inputName) inputName->SetActive(true);
+        TraceScreen("nameEntry");
+    } else if (spinnerPanel) {
+        spinnerPanel->gameObject()->SetActive(showSpinner);
+    }
+    againBossLevelPlayed = false;
 }
 
 void UIManager::UpdateUI() {
-    // minimal: completed with the menus, HUD and level-end screens
     ++updateUICount_;
     auto* gm = GameManager::Instance;
     if (!gm) return;
-    auto* analytics = engine().Get<Analytics>();
+    Analytics* analytics = screens::AnalyticsOf(engine());
+    const int level = screens::CurrentLevel();
     switch (gm->gameState) {
         case GameState::LEVEL_STARTED:
+            InGameMenu();
             if (TutorialManager::Instance) TutorialManager::Instance->OpenTutorial("0");
             break;
         case GameState::LEVEL_END:
             lastLevelWon_ =
                 ScoreboardManager::Instance && ScoreboardManager::Instance->IsPlayerFirst();
-            if (analytics) {
-                if (lastLevelWon_)
-                    analytics->LevelCompleted(CurrentLevel());
-                else
-                    analytics->LevelFailed(CurrentLevel());
+            if (lastLevelWon_) {
+                OpenLevelComplete();
+                if (analytics) analytics->LevelCompleted(level);
+            } else {
+                OpenLevelFailed();
+                if (analytics) analytics->LevelFailed(level);
             }
+            HideLevelText();
             break;
         case GameState::IN_MAIN_MENU:
-            if (analytics) analytics->LevelStarted(CurrentLevel());
+            OpenMainMenu();
+            ShowLevelText();
+            CloseCupGallery();
+            SetOfferScreen();
+            if (analytics) analytics->LevelStarted(level);
             break;
-        default:
+        case GameState::BONUS_LEVEL_END: {
+            auto* bonus = BonusLevelManager::Instance;
+            Boss* boss =
+                bonus && bonus->currentBoss ? bonus->currentBoss->GetComponent<Boss>() : nullptr;
+            // A tie with the boss counts as beaten.
+            lastLevelWon_ = bonus && (!boss || bonus->totalPointEarnedInBonus >= boss->bossPoint);
+            if (lastLevelWon_) {
+                if (boss) boss->DisposeBoss();
+                OpenLevelComplete();
+                HideLevelText();
+                if (analytics) analytics->LevelCompleted(level);
+            } else {
+                OpenLevelFailedBonus();
+                HideLevelText();
+                if (analytics) analytics->LevelFailed(level);
+            }
+            break;
+        }
+        case GameState::IN_SHOP:
+            OpenShopMenu();
+            HideLevelText();
+            break;
+        case GameState::IN_CRATE_OPENING:
+            CloseLevelCompletePanel();
+            break;
+        case GameState::IN_PATH_MAP:
+            CloseLevelCompletePanel();
+            CloseLevelFailPanel();
+            break;
+        case GameState::IN_CUP_GALLERY:
+            OpenCupGallery();
+            break;
+        case GameState::BONUS_LEVEL_STARTED:
+        case GameState::SHOOTING_START:
+        case GameState::SHOOTING_END:
             break;
     }
 }
 
-void UIManager::UpdateLevelText() {
-    // minimal: completed with the level label
-    auto* gm = GameManager::Instance;
-    if (gm && gm->mechanicState == MechanicState::BONUS)
-        levelCaption = "BOSS LEVEL";
-    else
-        levelCaption = fmt::format("LEVEL {}", CurrentLevel() + 1);
+void UIManager::TraceScreen(const char* screen) const {
+    if (auto* trace = engine().Get<Trace>(); trace && trace->enabled())
+        trace->Write("screen", {{"screen", screen}, {"level", screens::CurrentLevel()}});
 }
 
-void UIManager::SetDollarTxt(int amount) {
-    // minimal: completed with the money label
-    dollarCaption = fmt::format("{}", amount);
+void UIManager::SetInteractable(RectTransform* rect, bool on) {
+    if (rect) SetInteractable(rect->GetComponent<Button>(), on);
 }
 
-float UIManager::GetCrateFillValue() const {
-    const int level = CurrentLevel();
-    if (level < 3) return static_cast<float>(level + 1) / 3.0f;
-    const float f = static_cast<float>((level + 1 - 3) % 5) / 5.0f;
-    return f == 0.0f ? 1.0f : f;
-}
-
-void UIManager::CountDown() {}
-
-void UIManager::NextButtonDecision() {
-    // minimal: completed with the crate opening, path map and bonus-level branches
-    if (TargetsManager::Instance) TargetsManager::Instance->IncreaseNumbers();
-    auto* gm = GameManager::Instance;
-    if (gm) gm->SetGameState(GameState::IN_MAIN_MENU);
-    if (LevelManager::Instance) LevelManager::Instance->NextLevel();
-    if (ThemeManager::Instance) ThemeManager::Instance->CheckThemeChange();
-    if (gm && ThemeManager::Instance && !ThemeManager::Instance->themes.empty()) {
-        auto* tm = ThemeManager::Instance;
-        const bool spray =
-            tm->themes[static_cast<size_t>(tm->currentTheme)].mechanicState == MechanicState::SPRAY;
-        gm->SetMechanicState(spray ? MechanicState::SPRAY : MechanicState::NORMAL);
-    }
-    if (GunManager::Instance)
-        if (Gun* gun = GunManager::Instance->GetCurrentGun()) gun->PrepareGunRespectToMechanic();
-}
-
-void UIManager::FailButtonDecision() {
-    // minimal: completed with the bonus-level retry
-    if (GameManager::Instance) GameManager::Instance->SetGameState(GameState::IN_MAIN_MENU);
-    if (LevelManager::Instance) LevelManager::Instance->RestartLevel();
+void UIManager::SetInteractable(Button* button, bool on) {
+    if (button) button->SetInteractable(on);
 }
 
 }  // namespace rr

@@ -1,0 +1,102 @@
+// UIManager: the coin reward. Ten coins leave the level-complete money row
+// 0.125 s apart, fly to the coin icon of the money counter and pay the
+// reward into the wallet a tenth at a time; the last one moves the game on.
+#include "game/flow/PlayerData.h"
+#include "game/ui/ScreenContext.h"
+#include "game/ui/UIManager.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+#include "platform/services/Trace.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+namespace rr {
+
+namespace {
+constexpr int kCoins = 10;
+// Coins start scattered around the money row by up to this many pixels.
+constexpr int kScatter = 80;
+constexpr float kCoinGap = 0.125f;
+constexpr float kCoinFlight = 1.0f;
+constexpr Vec3 kCounterPunch{0.5f, 0.5f, 0.5f};
+constexpr float kCounterPunchSeconds = 0.2f;
+constexpr int kCounterPunchVibrato = 10;
+constexpr float kCounterPunchElasticity = 1.0f;
+}  // namespace
+
+void UIManager::CoinAnim() {
+    // One payout at a time: a second tap while the coins fly would pay twice
+    // and skip a level.
+    if (payoutInFlight_) return;
+    SetInteractable(levelCompleteNextButton, false);
+    if (coinTxt) coinTxt->SetText("0");
+    screens::Haptic(engine(), HapticKind::Selection);
+    SendCoins();
+}
+
+void UIManager::CoinAnimMultilply(int multiply) {
+    if (payoutInFlight_) return;
+    SetInteractable(claimMultiply, false);
+    coinAmount *= multiply;
+    SetInteractable(levelCompleteNextButton, false);
+    if (coinTxt) coinTxt->SetText("0");
+    SendCoins();
+}
+
+void UIManager::SendCoins() {
+    if (!coinTxt || !canvas || coinUI.empty()) {
+        Log::Error("UIManager: the coin reward needs the money row, the canvas and the coin");
+        return;
+    }
+    payoutInFlight_ = true;
+    if (auto* trace = engine().Get<Trace>(); trace && trace->enabled())
+        trace->Write("payout", {{"amount", coinAmount}, {"perCoin", coinAmount / kCoins}});
+    const Transform& from = coinTxt->transform();
+    for (int i = 0; i < kCoins; ++i) {
+        const float dx = static_cast<float>(engine().random.Range(-kScatter, kScatter));
+        const float dy = static_cast<float>(engine().random.Range(-kScatter, kScatter));
+        GameObject* coin =
+            scene().Instantiate(coinUI, from.position() + Vec3(dx, dy, 0), from.rotation());
+        coin->SetActive(true);
+        coin->transform().SetParent(&canvas->transform(), true);
+        // Sized in the canvas's units, like every other element on it.
+        coin->transform().SetLocalScale({1, 1, 1});
+        AnimCoin(coin->GetComponent<RectTransform>(), static_cast<float>(i), coin);
+    }
+}
+
+void UIManager::AnimCoin(RectTransform* rect, float delay, GameObject* coin) {
+    if (!dollarTxt || !coin) return;
+    const Transform* icon = dollarTxt->transform().parent();
+    const Vec3 target = icon ? icon->position() : dollarTxt->transform().position();
+    Transform& t = rect ? rect->transform() : coin->transform();
+    Ref<UIManager> self(this);
+    Ref<GameObject> coinRef(coin);
+    const bool last = delay == static_cast<float>(kCoins - 1);
+    Tweens::Move(t, target, kCoinFlight)
+        .SetDelay(delay * kCoinGap)
+        .OnComplete([self, coinRef, last] {
+            if (self) self->CoinLanded(coinRef.get(), last);
+        });
+}
+
+void UIManager::CoinLanded(GameObject* coin, bool last) {
+    if (dollarTxt) {
+        RectTransform* counter = dollarTxt->rectTransform();
+        Tweens::KillTarget(counter, true);
+        Tweens::PunchScale(counter->transform(), kCounterPunch, kCounterPunchSeconds,
+                           kCounterPunchVibrato, kCounterPunchElasticity);
+    }
+    if (PlayerData::Instance) PlayerData::Instance->IncreaseDollar(coinAmount / kCoins);
+    screens::Haptic(engine(), HapticKind::Selection);
+    if (coin) scene().Destroy(coin);
+    if (!last) return;
+    payoutInFlight_ = false;
+    if (fromNormalClaim) fromNormalClaim = false;
+    NextButtonDecision();
+}
+
+}  // namespace rr
