@@ -65,8 +65,7 @@ void FollowCursor::OnPointerDragged(const ObjectPointerEvent& e) {
                   Follows(2) ? p.z : firstPos.z};
     if (staticYPosition && !bullet) {
         // A fresh glide towards the finger each frame; the newest one leads.
-        glide_.Kill();
-        glide_ = Tweens::Move(transform(), {to.x, yPosition, to.z}, kGlideSeconds);
+        Tweens::Move(transform(), {to.x, yPosition, to.z}, kGlideSeconds);
     } else if (staticYPosition) {
         transform().SetPosition({to.x, yPosition, to.z});
     } else {
@@ -77,9 +76,10 @@ void FollowCursor::OnPointerDragged(const ObjectPointerEvent& e) {
 void FollowCursor::OnPointerReleased(const ObjectPointerEvent& /*e*/) {
     if (!movable) return;
     movable = false;
-    glide_.Kill();
+    // Glides still running towards the finger would pull it away again.
+    Tweens::KillTarget(&transform());
     Ref<FollowCursor> self(this);
-    glide_ = Tweens::Move(transform(), firstPos, kSpringBackSeconds).OnComplete([self] {
+    Tweens::Move(transform(), firstPos, kSpringBackSeconds).OnComplete([self] {
         if (self) self->movable = true;
     });
 }

@@ -3,7 +3,6 @@
 #include "platform/core/Math.h"
 #include "platform/input/PointerHandler.h"
 #include "platform/physics/ContactListener.h"
-#include "platform/tween/Tween.h"
 
 namespace rr {
 
@@ -42,7 +41,6 @@ class FollowCursor : public Component, public PointerHandler, public ContactList
     bool Follows(int axis) const;
     void ShowSpark(bool shown);
 
-    Tween glide_;
     int touching_ = 0;
 };
 

@@ -7,6 +7,10 @@
 #include "game/shooting/ImpactTable.h"
 #include "game/shooting/ShootingBullet.h"
 #include "game/shooting/ShotRules.h"
+#include "game/targets/ArcheryTarget.h"
+#include "game/targets/BarrelGroup.h"
+#include "game/targets/MetalPointGroup.h"
+#include "game/targets/PlateTarget.h"
 #include "game/targets/Target.h"
 #include "game/targets/TargetCircle.h"
 #include "game/ui/UIManager.h"
@@ -93,12 +97,72 @@ void RingWithoutScore(Impact& i) {
     i.Haptic(HapticKind::Rigid);
 }
 
+// --- "metalTargetObj": a metal plate with a printed value ---------------------
+
+template <class Group>
+Group* GroupOfParent(const Impact& i) {
+    Transform* parent = i.other.transform().parent();
+    return parent ? parent->gameObject()->GetComponent<Group>() : nullptr;
+}
+
+bool HasMetalGroup(const Impact& i) {
+    return GroupOfParent<MetalPointGroup>(i) != nullptr;
+}
+
+void MetalPlateHit(Impact& i) {
+    i.Haptic(HapticKind::Selection);
+    GroupOfParent<MetalPointGroup>(i)->AddPoint(MetalPointGroup::PrintedValue(i.other));
+    i.WoodenImpact();
+}
+
+// --- "barrelTarget": a drum of a barrel stack -------------------------------------
+
+bool HasBarrelGroup(const Impact& i) {
+    return GroupOfParent<BarrelGroup>(i) != nullptr;
+}
+
+// Every hit sets the stack free and counts the broken drums a second later.
+void BarrelHit(Impact& i) {
+    BarrelGroup& group = *GroupOfParent<BarrelGroup>(i);
+    group.ActivateAllBarrels();
+    i.Haptic(HapticKind::Selection);
+    group.Schedule("CalculatePoints", BarrelGroup::kCountDelay);
+    i.WoodenImpact();
+}
+
+// --- "archeryTargetObj": the painted face of an archery target ------------------
+
+bool HasArcheryTarget(const Impact& i) {
+    return i.other.GetComponent<ArcheryTarget>() != nullptr;
+}
+
+void ArcheryHit(Impact& i) {
+    i.other.GetComponent<ArcheryTarget>()->CountPoints();
+    i.Haptic(HapticKind::Selection);
+    i.WoodenImpact();
+}
+
+// --- "plateTargetObj": a clay plate of a plate wheel ------------------------------
+
+bool HasPlateTarget(const Impact& i) {
+    return i.other.GetComponent<PlateTarget>() != nullptr;
+}
+
+void PlateHit(Impact& i) {
+    i.other.GetComponent<PlateTarget>()->CheckPlates();
+    i.Haptic(HapticKind::Selection);
+}
+
 constexpr ImpactRow kContactRows[] = {
     {shot::kBoardTag, BoardInBreakableTheme, BoardAfterBreakables, "board after breakables"},
     {shot::kBoardTag, BoardElsewhere, BoardMiss, "board miss"},
     {shot::kBoardTag, IsSpray, nullptr, "board in spray"},
     {shot::kRingTag, HasRing, RingHit, "ring"},
     {shot::kRingTag, nullptr, RingWithoutScore, "ring without score"},
+    {MetalPointGroup::kPlateTag, HasMetalGroup, MetalPlateHit, "metal plate"},
+    {BarrelGroup::kBarrelTag, HasBarrelGroup, BarrelHit, "barrel"},
+    {ArcheryTarget::kPieceTag, HasArcheryTarget, ArcheryHit, "archery target"},
+    {PlateTarget::kPlateTag, HasPlateTarget, PlateHit, "plate"},
 };
 
 }  // namespace
