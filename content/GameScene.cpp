@@ -9,6 +9,7 @@
 #include "content/ZorvadHub.h"
 #include "content/ZorvadOverlay.h"
 #include "content/GunCatalog.h"
+#include "content/PlateKindsContent.h"
 #include "content/SceneKit.h"
 #include "content/ScreensContent.h"
 #include "content/TutorialContent.h"
@@ -97,6 +98,7 @@ GameObject* BuildGameScene(Engine& engine) {
     }
     BuildShootingContent(scene, *guns, sounds);
     BuildCompetitionContent(kit, *board, *opponents, *targets);
+    BuildPlateKindsContent(scene, *game, *targets, sounds);
     BuildTutorialContent(kit, *tutorial, *game, guns->allGunScript);
     BuildScreens(engine, *managers);
     return managers;

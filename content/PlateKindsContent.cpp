@@ -1,0 +1,39 @@
+#include "content/PlateKindsContent.h"
+
+#include <memory>
+
+#include "content/ArcheryContent.h"
+#include "content/BarrelContent.h"
+#include "content/MetalContent.h"
+#include "content/PlateContent.h"
+#include "content/PlateKindsKit.h"
+#include "game/flow/GameManager.h"
+#include "game/targets/TargetsManager.h"
+
+namespace rr {
+
+namespace {
+// Places of the parking, archery and plates themes in the default play order.
+constexpr int kParkingPosition = 7;
+constexpr int kArcheryPosition = 8;
+constexpr int kPlatesPosition = 9;
+}  // namespace
+
+PlateKindTemplates BuildPlateKindsContent(Scene& scene, GameManager& game, TargetsManager& targets,
+                                          const SoundLibrary* sounds) {
+    // The templates' factories keep the kit (and its shared materials) alive.
+    auto kit = std::make_shared<PlateKindsKit>(scene, sounds);
+    BuildMetalContent(*kit, targets, game.targets);
+    PlaceArcheryHolders(targets);
+
+    PlateKindTemplates out;
+    out.barrels = RegisterBarrelTemplates(kit);
+    out.archeryTargets = RegisterArcheryTemplates(kit);
+    out.plateTargets = RegisterPlateTemplates(kit);
+    targets.themeIndexLimit[kParkingPosition] = static_cast<int>(out.barrels.size());
+    targets.themeIndexLimit[kArcheryPosition] = static_cast<int>(out.archeryTargets.size());
+    targets.themeIndexLimit[kPlatesPosition] = static_cast<int>(out.plateTargets.size());
+    return out;
+}
+
+}  // namespace rr

@@ -1,0 +1,94 @@
+#include "game/targets/BarrelGroup.h"
+
+#include <fmt/format.h>
+
+#include <string>
+
+#include "game/competition/ScoreboardManager.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/GunManager.h"
+#include "game/shooting/Gun.h"
+#include "game/targets/Destruction.h"
+#include "game/targets/ScorePopup.h"
+#include "game/targets/Target.h"
+#include "game/targets/TargetsManager.h"
+#include "game/ui/UIManager.h"
+#include "platform/core/ContentError.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/services/Trace.h"
+#include "platform/time/Engine.h"
+
+namespace rr {
+
+namespace {
+constexpr float kStageEndFeedback = 120.0f;
+}  // namespace
+
+void BarrelGroup::DeclareOperations(OperationTable<BarrelGroup>& ops) {
+    ops.Add("ActivateAllBarrels", &BarrelGroup::ActivateAllBarrels);
+    ops.Add("CalculatePoints", &BarrelGroup::CalculatePoints);
+    ops.Add("NextStageFromBarrel", &BarrelGroup::NextStageFromBarrel);
+    ops.Add("DestroyBarrels", &BarrelGroup::DestroyBarrels);
+}
+
+Target& BarrelGroup::Stand() const {
+    // Barrel holder, its parent, parking variant, stand.
+    Transform* stand = transform().Ancestor(4);
+    Target* target = stand ? stand->gameObject()->GetComponent<Target>() : nullptr;
+    if (!target)
+        throw ContentError(fmt::format("BarrelGroup on '{}': no stand with a Target four levels up",
+                                       gameObject()->name));
+    return *target;
+}
+
+void BarrelGroup::ActivateAllBarrels() {
+    for (Transform* child : transform().children())
+        if (auto* body = child->gameObject()->GetComponent<Rigidbody>()) body->SetKinematic(false);
+}
+
+void BarrelGroup::CalculatePoints() {
+    Target& stand = Stand();
+    sumOfPoints = 0;
+    int broken = 0;
+    for (Transform* child : transform().children()) {
+        auto* barrel = child->gameObject()->GetComponent<Destruction>();
+        if (!barrel || !barrel->isCrushed) continue;
+        sumOfPoints += barrel->point;
+        ++broken;
+    }
+    if (stand.plusScore) {
+        ScorePopup::Show(*stand.plusScore, "+" + std::to_string(sumOfPoints));
+        ScorePopup::Animate(*stand.plusScore, {});
+    }
+    if (auto* trace = engine().Get<Trace>(); trace && trace->enabled())
+        trace->Write("groupHit", {{"group", "barrels"},
+                                  {"object", gameObject()->name},
+                                  {"broken", broken},
+                                  {"sum", sumOfPoints}});
+    Schedule("NextStageFromBarrel", kStageEndDelay);
+}
+
+void BarrelGroup::NextStageFromBarrel() {
+    Target& stand = Stand();
+    CancelCalls("NextStageFromBarrel");
+    if (UIManager::Instance) UIManager::Instance->OpenFeedbackText(kStageEndFeedback, "");
+    if (GameManager::Instance) GameManager::Instance->SetGameState(GameState::SHOOTING_END);
+    if (Gun* gun = GunManager::Instance ? GunManager::Instance->GetCurrentGun() : nullptr)
+        gun->CancelCalls();
+    if (TargetsManager::Instance) TargetsManager::Instance->GetDownTarget(stand.gameObject());
+    Schedule("DestroyBarrels", kRemoveDelay);
+    if (auto* trace = engine().Get<Trace>(); trace && trace->enabled())
+        trace->Write(
+            "groupEnd",
+            {{"group", "barrels"}, {"object", gameObject()->name}, {"points", sumOfPoints}});
+    if (ScoreboardManager::Instance) ScoreboardManager::Instance->PlayerGainScore(sumOfPoints);
+    sumOfPoints = 0;
+}
+
+void BarrelGroup::DestroyBarrels() {
+    scene().Destroy(gameObject());
+}
+
+}  // namespace rr
