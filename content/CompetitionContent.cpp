@@ -3,10 +3,9 @@
 namespace rr {
 
 CompetitionScene BuildCompetitionContent(SceneKit& kit, ScoreboardManager& board,
-                                         OpponentsManager& opponents, TargetsManager& targets,
-                                         const OpponentStands* stands) {
+                                         OpponentsManager& opponents, TargetsManager& targets) {
     CompetitionScene out;
-    out.opponents = BuildCompetitionOpponents(kit, opponents, &targets, stands);
+    out.opponents = BuildCompetitionOpponents(kit, opponents, &targets);
     out.canvas = BuildCompetitionBoard(kit, board, &out.inGameScoreBoard);
     return out;
 }

@@ -11,9 +11,6 @@ class SceneKit;
 class ScoreboardManager;
 class TargetsManager;
 
-// Each opponent's three stands, in stop order.
-using OpponentStands = std::array<std::array<GameObject*, 3>, 2>;
-
 // What the race adds to the scene, for the rest of the content to wire up.
 struct CompetitionScene {
     std::array<EnemyAI*, 2> opponents{};
@@ -22,19 +19,15 @@ struct CompetitionScene {
 };
 
 // The two opponents on their own lanes beside the player's (a start, two more
-// stops, the finish and three stands each), as
+// stops, the finish, and three stands listed with `targets`), as
 // animated figures built from primitives; and the scoreboard: three rows with
 // rank badges, the race clock, the results board's slots and time labels.
-// Stands built elsewhere (and listed with `targets` there) are taken as they
-// are; without them the opponents get plain classic stands of their own.
 CompetitionScene BuildCompetitionContent(SceneKit& kit, ScoreboardManager& board,
-                                         OpponentsManager& opponents, TargetsManager& targets,
-                                         const OpponentStands* stands = nullptr);
+                                         OpponentsManager& opponents, TargetsManager& targets);
 
 // The parts, also for tests that need only one of them.
 std::array<EnemyAI*, 2> BuildCompetitionOpponents(SceneKit& kit, OpponentsManager& opponents,
-                                                  TargetsManager* targets,
-                                                  const OpponentStands* stands = nullptr);
+                                                  TargetsManager* targets);
 GameObject* BuildCompetitionBoard(SceneKit& kit, ScoreboardManager& board,
                                   RectTransform** inGameScoreBoard = nullptr);
 

@@ -5,9 +5,9 @@
 #include "content/CompetitionContent.h"
 #include "content/CompetitionDesign.h"
 #include "content/SceneKit.h"
+#include "content/TargetStandBuilder.h"
 #include "game/competition/EnemyAI.h"
 #include "game/competition/OpponentsManager.h"
-#include "game/targets/Target.h"
 #include "game/targets/TargetsManager.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
@@ -21,49 +21,10 @@ using P = PrimitiveType;
 using Prop = AnimationClip::Property;
 using namespace design::competition;
 
-constexpr std::array<const char*, 10> kThemeNames = {
-    "classic", "bottles", "logs", "farm", "city", "garage", "cell", "parking", "archery", "plates"};
-// The stand's board, as on the player's stands.
-constexpr float kBoardHeight = 1.75f;
-constexpr float kBoardSize = 1.6f;
-constexpr Color kBoard{0.93f, 0.90f, 0.82f, 1};
-constexpr Color kPostWood{0.42f, 0.28f, 0.16f, 1};
-constexpr std::array<std::pair<float, Color>, 4> kPaint = {{{1.3f, {0.25f, 0.22f, 0.20f, 1}},
-                                                            {0.95f, {0.16f, 0.36f, 0.75f, 1}},
-                                                            {0.6f, {0.85f, 0.16f, 0.14f, 1}},
-                                                            {0.28f, {0.98f, 0.82f, 0.15f, 1}}}};
 // A hanging arm, turned to reach forward for the rifle's fore-end.
 constexpr Vec3 kArmDown{0, 0, 0};
 constexpr Vec3 kArmToRifle{-75, 25, 0};
 constexpr Vec3 kArmLowered{30, 0, 0};
-
-// A plain stand for an opponent whose stands are not built elsewhere: a variant holder
-// per theme kind, the popup, the classic board.
-GameObject* Stand(SceneKit& kit, GameObject* parent, const std::string& name, const Vec3& foot) {
-    GameObject* stand = kit.Point(name, parent, foot);
-    auto* target = stand->AddComponent<Target>();
-    target->targetParent = stand;
-    for (const char* kind : kThemeNames)
-        target->targets.push_back(kit.Point(kind, stand, {0, 0, 0}));
-    kit.Point("bottlePopup", stand, {0, kBoardHeight + 1.2f, 0});
-
-    GameObject* classic = target->targets.front();
-    kit.Part("board", classic, P::Cube, {0, kBoardHeight, 0}, {0.08f, kBoardSize, kBoardSize},
-             kBoard);
-    kit.Point("visuals", classic, {0, 0, 0});
-    float face = -0.045f;
-    for (const auto& [diameter, color] : kPaint) {
-        kit.Part("paint", classic, P::Cylinder, {face, kBoardHeight, 0},
-                 {diameter, 0.004f, diameter}, color, {0, 0, 90});
-        face -= 0.004f;
-    }
-    GameObject* frame = kit.Point("frame", stand, {0, 0, 0});
-    const float legH = kBoardHeight - kBoardSize * 0.5f;
-    for (float z : {-0.55f, 0.55f})
-        kit.Part("leg", frame, P::Cube, {0.06f, legH * 0.5f, z}, {0.1f, legH, 0.1f}, kPostWood);
-    kit.Part("foot", frame, P::Cube, {0.06f, 0.04f, 0}, {0.5f, 0.08f, 1.4f}, kPostWood);
-    return stand;
-}
 
 struct Rig {
     Transform* gun = nullptr;
@@ -179,9 +140,9 @@ Animator* BuildAnimator(GameObject* root, bool rifle) {
 }  // namespace
 
 std::array<EnemyAI*, 2> BuildCompetitionOpponents(SceneKit& kit, OpponentsManager& opponents,
-                                                  TargetsManager* targets,
-                                                  const OpponentStands* stands) {
+                                                  TargetsManager* targets) {
     std::array<EnemyAI*, 2> out{};
+    TargetStandBuilder standBuilder(kit);
     GameObject* lanes = kit.scene().CreateObject("OpponentLanes");
     for (int n = 0; n < kOpponents; ++n) {
         const auto i = static_cast<size_t>(n);
@@ -221,20 +182,16 @@ std::array<EnemyAI*, 2> BuildCompetitionOpponents(SceneKit& kit, OpponentsManage
         ai->firstRot = {0, 90, 0};
 
         GameObject* stops = kit.Point("shootingPoints", lane, {0, 0, 0});
-        GameObject* ownStands = nullptr;
-        if (!stands || !(*stands)[i][0]) ownStands = kit.Point("stands", lane, {0, 0, 0});
+        GameObject* stands = kit.Point("stands", lane, {0, 0, 0});
         for (size_t s = 0; s < kStopX.size(); ++s) {
             GameObject* stop = kit.Point("stop" + std::to_string(s), stops,
                                          {kStopX[s], kLaneGroundY, z}, {0, 90, 0});
             ai->shootingPoints.push_back(&stop->transform());
             if (s + 1 == kStopX.size()) break;  // the finish has no stand
-            GameObject* stand = stands ? (*stands)[i][s] : nullptr;
-            if (!stand) {
-                stand = Stand(kit, ownStands,
-                              "opponentStand" + std::to_string(n + 1) + "_" + std::to_string(s + 1),
-                              {kStopX[s] + kStandAhead, kStandRestY, z});
-                if (targets) targets->allTargets.push_back(stand);
-            }
+            GameObject* stand = standBuilder.OpponentStand(
+                stands, "opponent" + std::to_string(n + 1) + "Stand" + std::to_string(s + 1),
+                {kStopX[s] + kStandAhead, kStandRestY, z});
+            if (targets) targets->allTargets.push_back(stand);
             ai->targets.push_back(stand);
         }
         opponents.allEnemies.push_back(ai);

@@ -127,6 +127,7 @@ void EnemyAI::EnemyLoop() {
     Schedule("EnemyShooting", r + stopAndShootTime - kShotBeforeRun);
     Schedule("EnemyJumpAndRun", stopAndShootTime + r);
     Schedule("EnemyLoop", stopAndShootTime + runningTime + r);
+    TraceEvent("cycle");
 }
 
 void EnemyAI::EnemyShooting() {
@@ -153,6 +154,7 @@ void EnemyAI::EnemyShooting() {
 
 void EnemyAI::EnemyJumpAndRun() {
     state = AIState::RUNNING;
+    TraceEvent("run");
     const int points = GetAIBalance();
     if (auto* trace = engine().Get<Trace>(); trace && trace->enabled()) {
         const int theme =
