@@ -43,6 +43,10 @@ Options:
   --seconds S            stop after S seconds of game time
   --frames N             stop after N frames
   --seed N               seed of the game's random generator (default 1)
+  --autoplay N           a bot plays N levels from the main menu through pointer events
+  --autoplay-skill K     how well the bot aims, 0 to 1 (default 0.8)
+  --set-pref KEY=VALUE   seed a stored setting before the game starts (repeatable;
+                         whole numbers are stored as integers, other numbers as floats)
 )") + WindowOptionsHelp() +
            ServiceOptionsHelp();
 }
@@ -71,6 +75,30 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
              uint64_t n;
              if (!ParseUnsigned(v, n)) return "--seed needs a whole number, not '" + v + "'";
              o.seed = n;
+             return "";
+         }},
+        {"--autoplay",
+         [&](const std::string& v) -> std::string {
+             uint64_t n;
+             if (!ParseUnsigned(v, n) || n > 100000)
+                 return "--autoplay needs a number of levels, not '" + v + "'";
+             o.autoplay = static_cast<int>(n);
+             return "";
+         }},
+        {"--autoplay-skill",
+         [&](const std::string& v) -> std::string {
+             double s;
+             if (!ParseSeconds(v, s) || s > 1)
+                 return "--autoplay-skill needs a number from 0 to 1, not '" + v + "'";
+             o.autoplaySkill = static_cast<float>(s);
+             return "";
+         }},
+        {"--set-pref",
+         [&](const std::string& v) -> std::string {
+             const auto eq = v.find('=');
+             if (eq == std::string::npos || eq == 0)
+                 return "--set-pref needs KEY=VALUE, not '" + v + "'";
+             o.prefs.emplace_back(v.substr(0, eq), v.substr(eq + 1));
              return "";
          }},
     };

@@ -18,6 +18,10 @@ struct Options {
     uint64_t seed = 1;
     ServiceOptions services;  // data folder, remote config, trace, ads, ...
     WindowOptions window;     // --window, --screenshot
+    int autoplay = 0;         // levels the bot plays; 0: a person plays
+    float autoplaySkill = 0.8f;
+    // Stored settings seeded before the game starts: key and the text value.
+    std::vector<std::pair<std::string, std::string>> prefs;
 };
 
 struct ParseResult {

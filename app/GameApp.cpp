@@ -2,16 +2,74 @@
 
 #include <fmt/format.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+#include "app/AutoplayBot.h"
 #include "app/EngineSetup.h"
 #include "app/WindowRunner.h"
 #include "content/GameScene.h"
 #include "platform/core/Log.h"
 #include "platform/services/Services.h"
+#include "platform/storage/SettingsStore.h"
 #include "platform/time/Engine.h"
 
 namespace rr {
 
 namespace {
+
+// Levels the bot plays when the game wanted a window and found none.
+constexpr int kFallbackLevels = 3;
+// A level the bot cannot finish in this much game time is given up.
+constexpr double kSecondsPerLevel = 300;
+
+void SeedPrefs(Engine& engine, const Options& options) {
+    auto* store = engine.Get<SettingsStore>();
+    if (!store || options.prefs.empty()) return;
+    for (const auto& [key, text] : options.prefs) {
+        char* end = nullptr;
+        const long whole = std::strtol(text.c_str(), &end, 10);
+        if (!text.empty() && *end == '\0') {
+            store->SetInt(key, static_cast<int>(whole));
+            continue;
+        }
+        const float real = std::strtof(text.c_str(), &end);
+        if (!text.empty() && *end == '\0')
+            store->SetFloat(key, real);
+        else
+            store->SetString(key, text);
+    }
+    store->Save();
+}
+
+const char* ThemeName(int kind) {
+    static const char* names[] = {"classic", "bottles", "logs",    "farm",    "city",
+                                  "garage",  "cell",    "parking", "archery", "plates"};
+    return kind >= 0 && kind < 10 ? names[kind] : "?";
+}
+
+std::unique_ptr<AutoplayBot> MakeBot(Engine& engine, int levels, const Options& options) {
+    auto bot = std::make_unique<AutoplayBot>(engine, levels, options.autoplaySkill,
+                                             options.seed * 7919 + 17);
+    bot->onLevel = [](const AutoplayBot::Report& r) {
+        fmt::print("level {} ({}): you {}, rivals {} and {}: {}\n", r.level, ThemeName(r.themeKind),
+                   r.player, r.opponent1, r.opponent2, r.won ? "won" : "lost");
+        std::fflush(stdout);
+    };
+    return bot;
+}
+
+int RunBot(Engine& engine, AutoplayBot& bot, const Options& options) {
+    const double limit =
+        options.seconds.value_or(kSecondsPerLevel * (bot.levelsDone() + 1 + options.autoplay));
+    const uint64_t frameLimit = options.frames.value_or(UINT64_MAX);
+    while (!bot.done() && engine.clock.time < limit && engine.framesRun() < frameLimit)
+        engine.Step(1.0f / 60.0f);
+    fmt::print("range-rivals: the bot played {} level(s), won {}, in {:.1f} s of game time\n",
+               bot.levelsDone(), bot.levelsWon(), engine.clock.time);
+    return 0;
+}
 
 int RunHeadless(Engine& engine, const Options& options) {
     // Without limits a headless run plays a short stretch and says so.
@@ -48,17 +106,28 @@ int RunGame(const Options& options) {
         }
     }
 
+    SeedPrefs(engine, options);
     BuildGameScene(engine);
     engine.scene().Load();
+
+    // Without a window the game still shows itself working: the bot plays.
+    const bool fellBack = !window && !options.headless;
+    const int botLevels =
+        options.autoplay > 0 ? options.autoplay : (fellBack ? kFallbackLevels : 0);
+    std::unique_ptr<AutoplayBot> bot;
+    if (botLevels > 0) bot = MakeBot(engine, botLevels, options);
 
     if (!window) {
         if (!options.window.screenshot.empty())
             fmt::print(stderr, "range-rivals: --screenshot needs a window; none was written\n");
+        if (bot && !options.frames && !(options.seconds && options.autoplay == 0))
+            return RunBot(engine, *bot, options);
         return RunHeadless(engine, options);
     }
     WindowRunner::Limits limits;
     limits.frames = options.frames;
     limits.seconds = options.seconds;
+    if (bot) limits.until = [&bot] { return bot->done(); };
     if (!window->Run(limits, error)) {
         fmt::print(stderr, "range-rivals: {}\n", error);
         return 1;

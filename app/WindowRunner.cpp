@@ -146,6 +146,7 @@ bool WindowRunner::Run(const Limits& limits, std::string& error) {
     while (!closed_) {
         if (limits.frames && frames_ >= *limits.frames) break;
         if (limits.seconds && elapsed >= *limits.seconds) break;
+        if (limits.until && limits.until()) break;
         PumpEvents();
         if (closed_) break;
         const uint64_t now = SDL_GetPerformanceCounter();

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -38,6 +39,7 @@ class WindowRunner {
     struct Limits {
         std::optional<uint64_t> frames;
         std::optional<double> seconds;  // real seconds
+        std::function<bool()> until;    // stops the run when it returns true
     };
 
     explicit WindowRunner(Engine& engine);

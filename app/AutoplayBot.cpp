@@ -1,0 +1,291 @@
+#include "app/AutoplayBot.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "game/competition/ScoreboardManager.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/GunManager.h"
+#include "game/flow/LevelManager.h"
+#include "game/shooting/Gun.h"
+#include "game/targets/ThemeManager.h"
+#include "game/ui/UIManager.h"
+#include "platform/core/Screen.h"
+#include "platform/input/Input.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Renderer.h"
+#include "platform/time/Engine.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiSystem.h"
+
+namespace rr {
+
+namespace {
+
+// What a shot may hit on a stand, most wanted first.
+constexpr std::string_view kAimTags[] = {
+    "targetCircle", "Pickup",           "woodenTarget",   "metalTargetObj",  "cityTarget",
+    "barrelTarget", "archeryTargetObj", "plateTargetObj", "brekableFarmObj", "breakableRopeObj",
+};
+
+bool Shown(const GameObject* o) {
+    return o && o->activeInHierarchy();
+}
+
+Camera* ViewCamera() {
+    if (Camera* c = Camera::Main()) return c;
+    auto* gm = GameManager::Instance;
+    if (gm && gm->cam) return gm->cam->gameObject()->GetComponent<Camera>();
+    return nullptr;
+}
+
+}  // namespace
+
+AutoplayBot::AutoplayBot(Engine& engine, int levels, float skill, uint64_t seed)
+    : engine_(engine), levels_(levels), skill_(std::clamp(skill, 0.0f, 1.0f)), random_(seed) {
+    // After the input layer has taken this frame's events: what the bot
+    // pushes now is seen next frame, as a person's touches would be.
+    systemId_ = engine_.AddSystem(Phase::Input, [this](Engine&) { Frame(); });
+}
+
+AutoplayBot::~AutoplayBot() {
+    engine_.RemoveSystem(systemId_);
+}
+
+bool AutoplayBot::Waiting() const {
+    return engine_.clock.unscaledTime < wakeAt_;
+}
+
+void AutoplayBot::WaitFor(double seconds) {
+    wakeAt_ = engine_.clock.unscaledTime + seconds;
+}
+
+void AutoplayBot::Press(const Vec2& p) {
+    if (Input* in = engine_.Get<Input>()) in->Push({PointerEvent::Type::Down, p, 0});
+    pointer_ = p;
+    held_ = true;
+}
+
+void AutoplayBot::MoveTo(const Vec2& p) {
+    if (Input* in = engine_.Get<Input>()) in->Push({PointerEvent::Type::Move, p, 0});
+    pointer_ = p;
+}
+
+void AutoplayBot::Release() {
+    if (Input* in = engine_.Get<Input>()) in->Push({PointerEvent::Type::Up, pointer_, 0});
+    held_ = false;
+}
+
+void AutoplayBot::Tap(const Vec2& p) {
+    Press(p);
+    Release();
+    WaitFor(0.3);
+}
+
+bool AutoplayBot::TapButton(std::string_view name) {
+    GameObject* o = engine_.scene().Find(name);
+    if (!Shown(o)) return false;
+    auto* rect = o->GetComponent<RectTransform>();
+    if (!rect) return false;
+    if (auto* b = o->GetComponent<Button>(); b && !b->interactable()) return false;
+    Vec3 c[4];
+    rect->GetWorldCorners(c);
+    const Vec2 centre{(c[0].x + c[2].x) * 0.5f, (c[0].y + c[2].y) * 0.5f};
+    if (centre.x < 0 || centre.y < 0 || centre.x > Screen::width || centre.y > Screen::height)
+        return false;  // still sliding in
+    Tap(centre);
+    return true;
+}
+
+std::optional<Vec2> AutoplayBot::ToScreen(const Vec3& world) const {
+    Camera* cam = ViewCamera();
+    if (!cam) return std::nullopt;
+    const Vec3 s = cam->WorldToScreenPoint(world);
+    if (s.z <= 0) return std::nullopt;
+    return Vec2{s.x, s.y};
+}
+
+// Where the gun's aim lands on screen at the target's distance.
+std::optional<Vec2> AutoplayBot::AimOnScreen(const Vec3& target) const {
+    auto* guns = GunManager::Instance;
+    Gun* gun = guns ? guns->currentGun : nullptr;
+    if (!gun || !gun->shootingBullet) return std::nullopt;
+    const Transform& muzzle = *gun->shootingBullet;
+    const float d = glm::distance(muzzle.position(), target);
+    return ToScreen(muzzle.position() + muzzle.forward() * d);
+}
+
+std::optional<Vec3> AutoplayBot::AimPoint(GameObject* stand) {
+    if (!Shown(stand)) return std::nullopt;
+    for (std::string_view tag : kAimTags) {
+        GameObject* best = nullptr;
+        stand->scene()->Visit(
+            [&](GameObject* o) {
+                if (o->transform().IsChildOf(&stand->transform()) && o->tag == tag && !best)
+                    best = o;
+                return !best;
+            },
+            false);
+        if (best) return Renderer::BoundsOf(*best).center;
+    }
+    const Bounds b = Renderer::BoundsOf(*stand);
+    if (b.size == Vec3(0)) return stand->transform().position();
+    return b.center;
+}
+
+void AutoplayBot::Frame() {
+    if (done()) {
+        if (held_) Release();
+        return;
+    }
+    auto* gm = GameManager::Instance;
+    if (!gm) return;
+    const int state = static_cast<int>(gm->gameState);
+    if (state != lastState_) {
+        lastState_ = state;
+        stateSince_ = engine_.clock.unscaledTime;
+        if (gm->gameState != GameState::SHOOTING_START && held_) Release();
+        act_ = Act::Idle;
+    }
+    if (Waiting()) return;
+    switch (gm->gameState) {
+        case GameState::IN_MAIN_MENU:
+            InMenu();
+            break;
+        case GameState::LEVEL_STARTED:
+            Loading();
+            break;
+        case GameState::SHOOTING_START:
+            Shooting();
+            break;
+        case GameState::LEVEL_END:
+        case GameState::BONUS_LEVEL_END:
+            LevelEnded();
+            break;
+        default:
+            // Screens the bot has no business in: leave them by their close buttons.
+            if (!TapButton("CupGalleryCloseButton") && !TapButton("HomeButton")) WaitFor(0.5);
+            break;
+    }
+}
+
+void AutoplayBot::InMenu() {
+    if (reported_) reported_ = false;
+    auto* ui = UIManager::Instance;
+    if (ui && Shown(ui->inputName)) {
+        // First launch asks for a name: focus the field, type, confirm.
+        if (ui->nameInput && ui->nameInput->text().empty()) {
+            if (auto* r = ui->nameInput->gameObject()->GetComponent<RectTransform>()) {
+                Vec3 c[4];
+                r->GetWorldCorners(c);
+                Tap({(c[0].x + c[2].x) * 0.5f, (c[0].y + c[2].y) * 0.5f});
+            }
+            if (auto* uis = engine_.Get<UiSystem>()) uis->TypeText("ACE");
+            WaitFor(0.3);
+            return;
+        }
+        if (TapButton("NameConfirmButton")) return;
+        WaitFor(0.3);
+        return;
+    }
+    // Give the menu a moment, as a person would, then tap to play.
+    if (engine_.clock.unscaledTime - stateSince_ < 0.8) return;
+    if (!TapButton("TapToPlay")) WaitFor(0.3);
+}
+
+void AutoplayBot::Loading() {
+    auto* guns = GunManager::Instance;
+    Gun* gun = guns ? guns->currentGun : nullptr;
+    if (!gun || !gun->magazine) return;
+    // Drag the next loose bullet onto the magazine, one drag at a time.
+    for (size_t i = 0; i < gun->bullets.size(); ++i) {
+        GameObject* b = gun->bullets[i];
+        if (!Shown(b) || b->transform().parent() == gun->magazine) continue;
+        const auto from = ToScreen(b->transform().position());
+        const auto to = ToScreen(gun->magazine->position());
+        if (!from || !to) return;
+        ScriptedInput drag;
+        drag.Drag(0, *from, *to, 0.35, 12);
+        if (Input* in = engine_.Get<Input>()) in->Play(std::move(drag));
+        WaitFor(0.8);
+        return;
+    }
+    WaitFor(0.2);
+}
+
+void AutoplayBot::Shooting() {
+    auto* gm = GameManager::Instance;
+    if (gm->targets.empty()) return;
+    const int stage = std::clamp(gm->currentStage, 0, static_cast<int>(gm->targets.size()) - 1);
+    GameObject* stand = gm->targets[static_cast<size_t>(stage)];
+    if (engine_.clock.unscaledTime - stateSince_ < 0.6) return;  // the stand is still rising
+    const auto target = AimPoint(stand);
+    if (!target) return;
+    if (aimedStage_ != stage || act_ == Act::Idle) {
+        // A less skilled hand aims further from the centre.
+        const float spread = (1.0f - skill_) * 0.9f;
+        aimJitter_ = {0, random_.Range(-spread, spread), random_.Range(-spread, spread)};
+        aimedStage_ = stage;
+    }
+    const Vec3 goal = *target + aimJitter_;
+    const auto want = ToScreen(goal);
+    const auto have = AimOnScreen(goal);
+    if (!want || !have) return;
+    const bool spray = gm->mechanicState != MechanicState::NORMAL;
+    if (act_ == Act::Idle) {
+        Press({Screen::width * 0.5f, Screen::height * 0.35f});
+        act_ = spray ? Act::Spraying : Act::Aiming;
+        actStarted_ = engine_.clock.unscaledTime;
+        return;
+    }
+    const Vec2 error = *want - *have;
+    const float step = std::max(4.0f, static_cast<float>(Screen::height) * 0.03f);
+    Vec2 move = error * 0.5f;
+    if (glm::length(move) > step) move = glm::normalize(move) * step;
+    MoveTo(pointer_ + move);
+    const double aimingFor = engine_.clock.unscaledTime - actStarted_;
+    const float tolerance = 3.0f + (1.0f - skill_) * 20.0f;
+    if (act_ == Act::Aiming && (glm::length(error) < tolerance || aimingFor > 3.0)) {
+        Release();
+        act_ = Act::Idle;
+        WaitFor(0.5);
+    }
+}
+
+void AutoplayBot::LevelEnded() {
+    auto* ui = UIManager::Instance;
+    if (!ui) return;
+    const bool won = Shown(ui->levelCompletePanel) || Shown(ui->bossLevelEndObj);
+    const bool lost = Shown(ui->levelFailPanel);
+    if (!won && !lost) return;
+    if (!reported_) {
+        reported_ = true;
+        ++levelsDone_;
+        won_ += won ? 1 : 0;
+        Report r;
+        r.level = LevelManager::Instance ? LevelManager::Instance->currentLevel + 1 : 0;
+        r.themeKind = ThemeManager::Instance ? ThemeManager::Instance->GetCurrentThemeIndex() : 0;
+        if (auto* sb = ScoreboardManager::Instance) {
+            r.player = sb->player.score;
+            r.opponent1 = sb->opp1.score;
+            r.opponent2 = sb->opp2.score;
+        }
+        r.won = won;
+        if (onLevel) onLevel(r);
+        if (done()) return;
+    }
+    // Sometimes take the rewarded multiplier, as players do.
+    if (won) {
+        if (ui->claimMultiply && random_.Value() < 0.3f &&
+            TapButton(ui->claimMultiply->gameObject()->name))
+            return;
+        if (TapButton("ClaimButton") || TapButton("NextButton")) return;
+    } else if (TapButton("RetryButton")) {
+        return;
+    }
+    WaitFor(0.3);
+}
+
+}  // namespace rr

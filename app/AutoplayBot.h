@@ -1,0 +1,77 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/core/Math.h"
+#include "platform/core/Random.h"
+
+namespace rr {
+
+class Engine;
+class GameObject;
+
+// A player that is not a test: it plays levels from the main menu through the
+// same input path as a person (pointer and typing events only), reading what
+// is on screen to decide where to press.
+class AutoplayBot {
+  public:
+    struct Report {
+        int level = 0;      // the displayed level
+        int themeKind = 0;  // which theme it was played in
+        int player = 0, opponent1 = 0, opponent2 = 0;
+        bool won = false;
+    };
+
+    // `skill` in [0, 1]: how close to the centre it aims and how patient it is.
+    AutoplayBot(Engine& engine, int levels, float skill, uint64_t seed);
+    ~AutoplayBot();
+    AutoplayBot(const AutoplayBot&) = delete;
+    AutoplayBot& operator=(const AutoplayBot&) = delete;
+
+    bool done() const { return levelsDone_ >= levels_; }
+    int levelsDone() const { return levelsDone_; }
+    int levelsWon() const { return won_; }
+    std::function<void(const Report&)> onLevel;
+
+  private:
+    enum class Act { Idle, Aiming, Spraying };
+    void Frame();
+    void InMenu();
+    void Loading();
+    void Shooting();
+    void LevelEnded();
+    bool TapButton(std::string_view objectName);
+    void Tap(const Vec2& p);
+    void Press(const Vec2& p);
+    void MoveTo(const Vec2& p);
+    void Release();
+    bool Waiting() const;
+    void WaitFor(double seconds);
+    std::optional<Vec3> AimPoint(GameObject* stand);
+    std::optional<Vec2> ToScreen(const Vec3& world) const;
+    std::optional<Vec2> AimOnScreen(const Vec3& target) const;
+
+    Engine& engine_;
+    int levels_;
+    float skill_;
+    Random random_;
+    int systemId_ = 0;
+    int levelsDone_ = 0, won_ = 0;
+    double wakeAt_ = 0;  // real time before which the bot only watches
+    Act act_ = Act::Idle;
+    Vec2 pointer_{0, 0};
+    bool held_ = false;
+    double actStarted_ = 0;
+    Vec3 aimJitter_{0, 0, 0};
+    int aimedStage_ = -1;
+    bool reported_ = false;
+    int lastState_ = -1;
+    double stateSince_ = 0;
+    int loadingBullet_ = -1;
+    int loadingSeen_ = -1;
+};
+
+}  // namespace rr
