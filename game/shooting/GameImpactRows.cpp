@@ -3,19 +3,30 @@
 // place in the list, calling that kind's own operations; rows of one tag stay
 // together and the first row whose condition holds applies. A tag with no row
 // only retires the projectile.
+#include <string>
 #include "game/shooting/Impact.h"
 #include "game/shooting/ImpactTable.h"
 #include "game/shooting/ShootingBullet.h"
 #include "game/shooting/ShotRules.h"
+
+#include "game/flow/GameManager.h"
 #include "game/targets/ArcheryTarget.h"
 #include "game/targets/BarrelGroup.h"
+#include "game/targets/BottleGroup.h"
+#include "game/targets/BreakableFarmGroup.h"
+#include "game/targets/BreakableRopeObj.h"
+#include "game/targets/CityBrekable.h"
 #include "game/targets/MetalPointGroup.h"
 #include "game/targets/PlateTarget.h"
 #include "game/targets/Target.h"
 #include "game/targets/TargetCircle.h"
+#include "game/targets/WoodenTarget.h"
 #include "game/ui/UIManager.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Scene.h"
 #include "platform/tween/Tweens.h"
+#include "platform/ui/WorldText.h"
 
 namespace rr {
 
@@ -97,13 +108,78 @@ void RingWithoutScore(Impact& i) {
     i.Haptic(HapticKind::Rigid);
 }
 
-// --- "metalTargetObj": a metal plate with a printed value ---------------------
-
 template <class Group>
 Group* GroupOfParent(const Impact& i) {
     Transform* parent = i.other.transform().parent();
     return parent ? parent->gameObject()->GetComponent<Group>() : nullptr;
 }
+
+// --- "Pickup": a bottle of a bottle arrangement ----------------------------------
+
+void BottleHit(Impact& i) {
+    if (auto* group = GroupOfParent<BottleGroup>(i)) {
+        i.Haptic(HapticKind::Medium);
+        group->TriggerAfterShooting();
+    }
+    // The bonus level's money burst for pickups comes with the bonus level.
+}
+
+// --- "woodenTarget": a painted target on a log -------------------------------------
+
+bool HasWoodenTarget(const Impact& i) {
+    return i.other.GetComponent<WoodenTarget>() != nullptr;
+}
+
+void WoodenTargetHit(Impact& i) {
+    i.Haptic(HapticKind::Selection);
+    i.other.GetComponent<WoodenTarget>()->AddPointToGroup();
+    i.WoodenImpact();
+}
+
+// --- "cityTarget": an object thrown up by the city stand ---------------------------
+
+constexpr float kCityLabelRise = 1.0f;
+constexpr float kCityLabelSeconds = 1.0f;
+
+bool HasCityBrekable(const Impact& i) {
+    return i.other.GetComponent<CityBrekable>() != nullptr;
+}
+
+void CityHit(Impact& i) {
+    const int point = i.other.GetComponent<CityBrekable>()->point;
+    i.Haptic(HapticKind::Medium);
+    i.PlayerScores(point);
+    GameManager* gm = GameManager::Instance;
+    Scene& scene = *i.other.scene();
+    if (!gm || gm->pointCity.empty() || !scene.HasTemplate(gm->pointCity)) return;
+    const Transform& at = i.bullet.transform();
+    GameObject* label = scene.Instantiate(gm->pointCity, at.position(), at.rotation());
+    if (auto* text = label->GetComponent<WorldText>()) text->SetText("+" + std::to_string(point));
+    Ref<GameObject> held(label);
+    Tweens::MoveY(label->transform(), kCityLabelRise, kCityLabelSeconds)
+        .SetRelative()
+        .SetTarget(label)
+        .OnComplete([held] {
+            if (GameObject* l = held.get()) l->scene()->Destroy(l);
+        });
+}
+
+// --- passages: breakable farm and cell objects ---------------------------------------
+
+constexpr int kPassagePoints = 50;
+
+// A farm object sits on a holder of the farm group.
+void FarmPassage(Impact& i) {
+    Transform* group = i.other.transform().Ancestor(2);
+    if (auto* farm = group ? group->gameObject()->GetComponent<BreakableFarmGroup>() : nullptr)
+        farm->AddPoint(kPassagePoints);
+}
+
+void RopePassage(Impact& i) {
+    if (auto* rope = i.other.GetComponent<BreakableRopeObj>()) rope->AddPoint(kPassagePoints);
+}
+
+// --- "metalTargetObj": a metal plate with a printed value ---------------------
 
 bool HasMetalGroup(const Impact& i) {
     return GroupOfParent<MetalPointGroup>(i) != nullptr;
@@ -159,17 +235,25 @@ constexpr ImpactRow kContactRows[] = {
     {shot::kBoardTag, IsSpray, nullptr, "board in spray"},
     {shot::kRingTag, HasRing, RingHit, "ring"},
     {shot::kRingTag, nullptr, RingWithoutScore, "ring without score"},
+    {BottleGroup::kBottleTag, nullptr, BottleHit, "bottle"},
+    {WoodenTarget::kTag, HasWoodenTarget, WoodenTargetHit, "log target"},
     {MetalPointGroup::kPlateTag, HasMetalGroup, MetalPlateHit, "metal plate"},
     {BarrelGroup::kBarrelTag, HasBarrelGroup, BarrelHit, "barrel"},
     {ArcheryTarget::kPieceTag, HasArcheryTarget, ArcheryHit, "archery target"},
     {PlateTarget::kPlateTag, HasPlateTarget, PlateHit, "plate"},
+    {CityBrekable::kTag, HasCityBrekable, CityHit, "city object"},
+};
+
+constexpr ImpactRow kPassageRows[] = {
+    {shot::kFarmBreakableTag, nullptr, FarmPassage, "farm object"},
+    {shot::kRopeBreakableTag, nullptr, RopePassage, "cell object"},
 };
 
 }  // namespace
 
 const ImpactTable& ImpactTable::Game() {
     // Passages through breakable triggers join with the breakable objects.
-    static const ImpactTable table(kContactRows, std::span<const ImpactRow>());
+    static const ImpactTable table(kContactRows, kPassageRows);
     return table;
 }
 

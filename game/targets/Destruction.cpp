@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/targets/BulletsDamage.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -45,8 +46,14 @@ void Destruction::OnDestroy() {
 }
 
 void Destruction::OnContactBegin(const Contact& contact) {
-    const GameObject* other = contact.otherObject;
-    if (!other || other->tag == kNoKnockTag) return;
+    GameObject* other = contact.otherObject;
+    if (!other) return;
+    if (auto* damage = other->GetComponent<BulletsDamage>()) {
+        Health -= damage->Damage;
+        if (Health <= 0) Crushing();
+        return;
+    }
+    if (other->tag == kNoKnockTag) return;
     if (contact.relativeSpeed > strength) Crushing();
 }
 

@@ -14,9 +14,8 @@ class GameObject;
 // swaps its intact look for loose pieces that fly apart, remembers that it is
 // broken, and removes itself `time` seconds later. Groups count broken
 // objects through `isCrushed` and `point`.
-//
-// minimal: completed with the themes (damage-carrying colliders and the bonus
-// level's points for broken pickups are not handled yet)
+// Knocks by an object carrying BulletsDamage take hit points off instead.
+// The bonus level's points for broken pickups come with the bonus level.
 class Destruction : public Component, public ContactListener {
   public:
     // Objects of this tag never break each other by knocking (bottles).

@@ -8,6 +8,8 @@
 #include "game/competition/ScoreboardManager.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelManager.h"
+#include "game/targets/BreakableFarmGroup.h"
+#include "game/targets/BreakableRopeObj.h"
 #include "game/targets/ScorePopup.h"
 #include "game/targets/TargetsManager.h"
 #include "game/targets/ThemeManager.h"
@@ -303,8 +305,14 @@ void Target::SetScore() {
     const int kind = ThemeKind();
     int sum = 0;
     std::string text = "0";
-    if (kind == kFarmTheme || kind == kCellTheme) {
-        // minimal: completed with the sums of the farm and cell groups
+    if (kind == kFarmTheme) {
+        Transform& farm = *At(targets, kFarmTheme, gameObject(), "targets").transform().GetChild(0);
+        if (auto* group = farm.gameObject()->GetComponent<BreakableFarmGroup>())
+            sum = group->sumOfPoints;
+        text = std::to_string(sum);
+    } else if (kind == kCellTheme) {
+        for (GameObject* o : scene().FindAllWithTag(BreakableRopeObj::kTag))
+            if (auto* rope = o->GetComponent<BreakableRopeObj>()) sum += rope->sumOfPoints;
         text = std::to_string(sum);
     }
     if (plusScore) ScorePopup::Show(*plusScore, text);

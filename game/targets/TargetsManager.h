@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "game/targets/Bottles.h"
 #include "platform/core/Component.h"
+#include "platform/core/Math.h"
 #include "platform/core/Singleton.h"
 #include "platform/time/OperationRegistry.h"
 
@@ -35,6 +37,24 @@ class TargetsManager : public Component, public Singleton<TargetsManager> {
     std::array<int, kThemePositions> themeIndexLimit{};
     int currentObstacleIndex = 0;
 
+    // Templates of the theme builders, by variant (farm, city and cell by
+    // their own indices).
+    std::vector<Bottles> bottles;
+    std::vector<std::string> logs;
+    std::vector<std::string> breakables;             // farm objects 0, 1, 2
+    std::vector<std::string> jumpObjectsBreakables;  // city objects 0 ... 10
+    std::vector<std::string> ropeObjectsBreakables;  // cell objects 0, 1, 2
+    std::vector<std::string> barrels;
+    std::vector<std::string> archeryTargets;
+    std::vector<std::string> plateTargets;
+    GameObject* bottlesTr = nullptr;  // anchor of the last bottle build
+    GameObject* logTr = nullptr;      // anchor of the last log build
+
+    // Guns slower than this between automatic shots are slow for the city.
+    static constexpr float kCitySlowGunAbove = 0.15f;
+    static constexpr float kCityCancelDelay = 2.0f;
+    static constexpr int kCityLayer = 10;
+
     // What a theme kind builds on a raised stand, for the player and for an opponent.
     using Builder = void (TargetsManager::*)(GameObject* stand);
     struct ThemeBuilders {
@@ -63,16 +83,66 @@ class TargetsManager : public Component, public Singleton<TargetsManager> {
 
     // The classic theme: shows visual variant `index` of the stand's rings.
     void SetFirstThemeTargetVisual(GameObject* stand, int index);
+    void SetGarageVisuals(GameObject* stand, int index);
+    void SetBottles(GameObject* stand);
+    // Not used by the stands' raise: a garage stand with bottles.
+    void SetBottlesForGarage(GameObject* stand);
+    void SetWooden(GameObject* stand, bool ai);
+    void SetBreakablesFarm(GameObject* stand);
+    void SetBrekablesForCity(GameObject* stand);
+    void InstantiateCityObjs();
+    void InstantiateCityObjs2();
+    void InstantiateCityObjs3();
+    void InstantiateCityObjs4();
+    void InstantiateCityObjs5();
+    void CancelCityInvoke();
+    void SetRopeForCell(GameObject* stand, bool ai);
+    void SetCell1();
+    void SetCell2();
+    void SetCell3();
+    void SetBarrelsForParking(GameObject* stand);
+    void SetArcheryTargets(GameObject* stand);
+    void SetPlateTargets(GameObject* stand);
+
+    int cityInvokeIndex() const { return cityInvokeIndex_; }
+    // The city spawner's method for a theme5Index value.
+    static const char* CityMethodFor(int counter);
 
     static std::string ThemeIndexKey(int position);
     int inLevelIndexForTargets() const { return inLevelIndexForTargets_; }
 
+    struct CityThrow {
+        const char* method;
+        float period;
+        int slowLimit, fastLimit;
+        int objects;
+        int firstTemplate, endTemplate;           // template index drawn from [first, end)
+        std::array<std::array<int, 2>, 3> force;  // upward force drawn per object
+    };
+
   private:
     void BuildClassic(GameObject* stand);
+    void BuildGarage(GameObject* stand);
+    void BuildWoodenPlayer(GameObject* stand);
+    void BuildWoodenOpponent(GameObject* stand);
+    void BuildCellPlayer(GameObject* stand);
+    void BuildCellOpponent(GameObject* stand);
+    void ThrowCityObjects(const CityThrow& spec);
+    void PlaceBottles(GameObject* stand, GameObject* anchor, GameObject* parent, GameObject* popup);
+    void HangOnRope(const std::string& name, GameObject* rope, bool ropePose);
+    GameObject* PlaceGroup(const std::vector<std::string>& list, GameObject* holder,
+                           const Vec3& localPosition);
+    const std::string& TemplateAt(const std::vector<std::string>& list, int index,
+                                  const char* listName) const;
     void RunBuilder(GameObject* stand, bool forPlayer);
     void TraceStand(const GameObject& stand, const char* move, bool player) const;
 
     int inLevelIndexForTargets_ = 0;
+    GameObject* breakableCity1TrGlobal_ = nullptr;
+    GameObject* rope1TrGlobal_ = nullptr;
+    GameObject* rope2TrGlobal_ = nullptr;
+    GameObject* rope3TrGlobal_ = nullptr;
+    int cityInvokeIndex_ = 0;
 };
 
 }  // namespace rr

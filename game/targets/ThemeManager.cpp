@@ -1,6 +1,10 @@
 #include "game/targets/ThemeManager.h"
 
+#include <charconv>
 #include <exception>
+#include <optional>
+#include <string>
+#include <system_error>
 
 #include "game/flow/GameManager.h"
 #include "game/flow/GunManager.h"
@@ -12,6 +16,7 @@
 #include "platform/core/Log.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/services/RemoteConfig.h"
+#include "platform/services/Trace.h"
 #include "platform/storage/SettingsStore.h"
 #include "platform/time/Engine.h"
 
@@ -37,16 +42,65 @@ void ThemeManager::OnCreate() {
     }
 }
 
-void ThemeManager::OnStart() {
-    // minimal: completed with the remote play order
+namespace {
+// The play order as decimal kinds between commas; nothing when any piece is
+// not a number.
+std::optional<std::vector<int>> ParseOrder(const std::string& text) {
+    std::vector<int> order;
+    size_t from = 0;
+    while (true) {
+        const size_t comma = text.find(',', from);
+        const std::string piece =
+            text.substr(from, comma == std::string::npos ? std::string::npos : comma - from);
+        const size_t begin = piece.find_first_not_of(" \t\r\n");
+        const size_t end = piece.find_last_not_of(" \t\r\n");
+        if (begin == std::string::npos) return std::nullopt;
+        const std::string digits = piece.substr(begin, end - begin + 1);
+        int value = 0;
+        const auto [at, ec] =
+            std::from_chars(digits.data(), digits.data() + digits.size(), value, 10);
+        if (ec != std::errc() || at != digits.data() + digits.size()) return std::nullopt;
+        order.push_back(value);
+        if (comma == std::string::npos) break;
+        from = comma + 1;
+    }
+    return order;
+}
+}  // namespace
+
+void ThemeManager::BuildPlayOrder() {
+    const int n = static_cast<int>(themes.size());
+    std::optional<std::vector<int>> parsed;
+    if (!remoteOrder.empty()) parsed = ParseOrder(remoteOrder);
     themeOrder.clear();
-    for (size_t k = 0; k < themes.size(); ++k) themeOrder.push_back(static_cast<int>(k));
+    if (parsed) {
+        themeOrder = std::move(*parsed);
+    } else {
+        if (!remoteOrder.empty())
+            Log::Warnf(
+                "ThemeManager: play order '{}' is not a list of numbers; playing the "
+                "themes in scene order",
+                remoteOrder);
+        for (int k = 0; k < n; ++k) themeOrder.push_back(k);
+    }
     originalThemeList = themes;
+    std::erase_if(themeOrder, [n](int kind) { return kind < 0 || kind >= n; });
+    themes.clear();
+    for (size_t p = 0; p < themeOrder.size() && p < originalThemeList.size(); ++p)
+        themes.push_back(originalThemeList[static_cast<size_t>(themeOrder[p])]);
+}
+
+void ThemeManager::OnStart() {
+    BuildPlayOrder();
     if (auto* store = engine().Get<SettingsStore>()) {
         if (!store->HasKey(kThemeKey)) store->SetInt(kThemeKey, 0);
         currentTheme = store->GetInt(kThemeKey, 0);
     }
-    if (currentTheme < 0 || currentTheme >= static_cast<int>(themes.size())) currentTheme = 0;
+    // A shorter play order than last time: start again from its first theme.
+    if (currentTheme < 0 || currentTheme >= static_cast<int>(themes.size())) {
+        currentTheme = 0;
+        if (auto* store = engine().Get<SettingsStore>()) store->SetInt(kThemeKey, currentTheme);
+    }
     if (!themes.empty() &&
         themes[static_cast<size_t>(currentTheme)].mechanicState == MechanicState::SPRAY &&
         GameManager::Instance) {
@@ -72,6 +126,8 @@ void ThemeManager::NextTheme() {
     ++currentTheme;
     if (currentTheme >= static_cast<int>(themes.size())) currentTheme = 0;
     if (auto* store = engine().Get<SettingsStore>()) store->SetInt(kThemeKey, currentTheme);
+    if (auto* trace = engine().Get<Trace>(); trace && trace->enabled())
+        trace->Write("theme", {{"position", currentTheme}, {"kind", GetCurrentThemeIndex()}});
     ThemeChanges();
 }
 

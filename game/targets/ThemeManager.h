@@ -37,6 +37,10 @@ class ThemeManager : public Component, public Singleton<ThemeManager> {
     void ThemeChanges();
     void CloseCurrentThemeStands();
     void OpenCurrentThemeStands();
+
+  private:
+    // Parses remoteOrder into themeOrder and lays `themes` out in that order.
+    void BuildPlayOrder();
 };
 
 }  // namespace rr
