@@ -10,7 +10,6 @@
 #include "game/shooting/ObjectPooler.h"
 #include "game/shooting/ShotRules.h"
 #include "game/targets/TargetCircle.h"
-#include "game/targets/TargetsManager.h"
 #include "game/targets/ThemeManager.h"
 #include "game/ui/TutorialManager.h"
 #include "platform/audio/AudioSource.h"
@@ -534,16 +533,15 @@ void Gun::LoadAtOnce() {
 }
 
 void Gun::FireStraight() {
-    // minimal: completed with the aiming ray once the stands have their boards
     auto* gm = GameManager::Instance;
     if (!gm || gm->gameState != GameState::SHOOTING_START) return;
-    Shoot();
-    if (gm->mechanicState != MechanicState::NORMAL) return;
-    gm->SetGameState(GameState::SHOOTING_END);
-    if (TargetsManager::Instance && !gm->targets.empty()) {
-        const size_t i = std::min(static_cast<size_t>(gm->currentStage), gm->targets.size() - 1);
-        TargetsManager::Instance->GetDownTarget(gm->targets[i]);
+    if (gm->mechanicState == MechanicState::NORMAL) {
+        Release();
+        EndOfDrag();
+        return;
     }
+    specialCondition_ = false;
+    if (AimingRayHits(nullptr)) Shoot();
 }
 
 }  // namespace rr

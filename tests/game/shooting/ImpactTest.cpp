@@ -206,6 +206,10 @@ TEST_F(PassageTest, InTheFarmThemeABoardAfterABreakIsNoMissButAStraightHitIs) {
     BuildWithBreakable();
     themes->themeOrder = {3};
     game->targets.clear();  // no moving farm objects to stop
+    // The stand's farm variant, with an empty farm group for the stage's sum.
+    for (int k = 0; k <= 3; ++k)
+        target->targets.push_back(engine.scene().CreateObject("variant", target->gameObject()));
+    engine.scene().CreateObject("farmGroup", target->targets[3]);
     const int selection = haptics.PlayedCount(HapticKind::Selection);
     FireAndLand();
     EXPECT_EQ(g_passagePoints, 50);
