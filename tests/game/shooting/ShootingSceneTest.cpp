@@ -10,6 +10,8 @@
 #include "game/flow/GunManager.h"
 #include "game/shooting/Gun.h"
 #include "game/shooting/ObjectPooler.h"
+#include "game/shooting/SM250.h"
+#include "game/shooting/ShotGun3.h"
 #include "game/targets/Target.h"
 #include "platform/core/GameObject.h"
 #include "platform/input/Input.h"
@@ -160,6 +162,44 @@ TEST_F(ShootingSceneTest, ALoadedGunFiredStraightHitsEachStandAndTheLevelEnds) {
     }
     EXPECT_TRUE(RunUntil([&] { return game().gameState == GameState::LEVEL_END; }, 8));
     EXPECT_EQ(gun().shotsFired(), 3);
+}
+
+TEST_F(ShootingSceneTest, TheRevolverAndThePumpShotgunsMoveTheirPartsFromWhereTheyStand) {
+    int revolvers = 0, pumps = 0;
+    for (Gun* g : GunManager::Instance->allGunScript) {
+        SCOPED_TRACE(g->gameObject()->name);
+        if (auto* revolver = g->GetComponent<SM250>()) {
+            ++revolvers;
+            ASSERT_NE(revolver->cylinder, nullptr);
+            ASSERT_NE(revolver->hammer, nullptr);
+            EXPECT_FALSE(g->afterShoot.empty());
+            // At rest the hammer is where the model put it; cocking moves it back.
+            const Vec3 rest = revolver->hammer->transform().position();
+            revolver->HammerTrigger();
+            Seconds(0.15);
+            EXPECT_GT(glm::length(revolver->hammer->transform().position() - rest), 0.005f);
+            revolver->HammerTriggerReverse();
+            Seconds(0.15);
+            EXPECT_LT(glm::length(revolver->hammer->transform().position() - rest), 1e-4f);
+        }
+        if (auto* pump = g->GetComponent<ShotGun3>()) {
+            ++pumps;
+            ASSERT_NE(pump->reloadedGO, nullptr);
+            EXPECT_FALSE(g->afterShoot.empty());
+            const Vec3 rest = pump->reloadedGO->transform().position();
+            const Vec3 barrel = g->transform().forward();
+            pump->ReloadTrigger();
+            Seconds(0.2);
+            // A short pull back along the barrel, then home again.
+            const float pulled = glm::dot(rest - pump->reloadedGO->transform().position(), barrel);
+            EXPECT_GT(pulled, 0.05f);
+            EXPECT_LT(pulled, 0.2f);
+            Seconds(0.25);
+            EXPECT_LT(glm::length(pump->reloadedGO->transform().position() - rest), 1e-4f);
+        }
+    }
+    EXPECT_GE(revolvers, 1);
+    EXPECT_GE(pumps, 1);
 }
 
 }  // namespace
