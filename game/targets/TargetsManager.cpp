@@ -21,6 +21,7 @@
 #include "game/targets/WoodenTarget.h"
 #include "platform/core/ContentError.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/Collider.h"
@@ -312,12 +313,17 @@ void TargetsManager::SetFirstThemeTargetVisual(GameObject* stand, int index) {
     holder->GetChild(index)->gameObject()->SetActive(true);
 }
 
-const std::string& TargetsManager::TemplateAt(const std::vector<std::string>& list, int index,
+const std::string* TargetsManager::TemplateAt(const std::vector<std::string>& list, int index,
                                               const char* listName) const {
+    // A scene without this theme's content builds nothing for it.
+    if (list.empty()) {
+        Log::Warnf("TargetsManager: no {} in this scene; the stand stays empty", listName);
+        return nullptr;
+    }
     if (index < 0 || static_cast<size_t>(index) >= list.size())
         throw ContentError(fmt::format("TargetsManager on '{}': {} has no entry {} (it holds {})",
                                        gameObject()->name, listName, index, list.size()));
-    return list[static_cast<size_t>(index)];
+    return &list[static_cast<size_t>(index)];
 }
 
 void TargetsManager::SetGarageVisuals(GameObject* stand, int index) {
@@ -334,6 +340,10 @@ void TargetsManager::BuildGarage(GameObject* stand) {
 void TargetsManager::PlaceBottles(GameObject* stand, GameObject* anchor, GameObject* parent,
                                   GameObject* popup) {
     const int variant = GetObjectIndexRespectToTheme();
+    if (bottles.empty()) {
+        Log::Warn("TargetsManager: no bottles in this scene; the stand stays empty");
+        return;
+    }
     if (variant < 0 || static_cast<size_t>(variant) >= bottles.size())
         throw ContentError(fmt::format("TargetsManager on '{}': bottles has no variant {}",
                                        gameObject()->name, variant));
@@ -381,8 +391,9 @@ void TargetsManager::SetWooden(GameObject* stand, bool ai) {
     Transform& holder = ChildAt(ChildAt(stand->transform(), kLogsVariant), kLogHolder);
     Transform& anchor = ChildAt(holder, kLogAnchor);
     logTr = anchor.gameObject();
-    const std::string& name = TemplateAt(logs, GetObjectIndexRespectToTheme(), "logs");
-    GameObject* log = scene().Instantiate(name, anchor.position(), anchor.rotation());
+    const std::string* name = TemplateAt(logs, GetObjectIndexRespectToTheme(), "logs");
+    if (!name) return;
+    GameObject* log = scene().Instantiate(*name, anchor.position(), anchor.rotation());
     const Vec3 templateScale = log->transform().localScale();
     log->transform().SetParent(&holder, true);
     log->transform().SetLocalScale(templateScale);
@@ -403,9 +414,10 @@ void TargetsManager::SetBreakablesFarm(GameObject* stand) {
                                        gameObject()->name, variant, kFarmVariants.size() - 1));
     for (size_t i = 0; i < kFarmAnchors.size(); ++i) {
         Transform& anchor = ChildAt(farm, kFarmAnchors[i]);
-        const std::string& name =
+        const std::string* name =
             TemplateAt(breakables, kFarmVariants[static_cast<size_t>(variant)][i], "breakables");
-        GameObject* o = scene().Instantiate(name, anchor.position(), anchor.rotation());
+        if (!name) return;
+        GameObject* o = scene().Instantiate(*name, anchor.position(), anchor.rotation());
         o->transform().SetParent(&ChildAt(farm, kFarmHolders[i]), true);
         if (auto* pose = o->GetComponent<BrekableFarmObjsController>()) {
             const Vec3 p = o->transform().localPosition();
@@ -467,9 +479,9 @@ void TargetsManager::ThrowCityObjects(const CityThrow& spec) {
         const int pick = engine().random.Range(spec.firstTemplate, spec.endTemplate);
         const auto& range = spec.force[static_cast<size_t>(i)];
         forces.push_back(engine().random.Range(range[0], range[1]));
-        GameObject* o =
-            scene().Instantiate(TemplateAt(jumpObjectsBreakables, pick, "jumpObjectsBreakables"),
-                                anchor.position(), anchor.rotation());
+        const std::string* name = TemplateAt(jumpObjectsBreakables, pick, "jumpObjectsBreakables");
+        if (!name) return;
+        GameObject* o = scene().Instantiate(*name, anchor.position(), anchor.rotation());
         Vec3 at;
         if (i == 0) {
             at = anchor.position() + kCityFirstOffset[kindIndex];
@@ -531,9 +543,10 @@ void TargetsManager::SetRopeForCell(GameObject* stand, bool ai) {
     if (!stand) return;
     Transform& cell = ChildAt(stand->transform(), kCellVariant);
     auto* ropes = ChildAt(cell, kCellRopes).gameObject()->GetComponent<RopeGroup>();
-    if (!ropes)
-        throw ContentError(fmt::format(
-            "TargetsManager: stand '{}' has no RopeGroup on its cell ropes", stand->name));
+    if (!ropes) {
+        Log::Warnf("TargetsManager: stand '{}' has no cell ropes; it stays empty", stand->name);
+        return;
+    }
     rope1TrGlobal_ = ropes->ropeTr;
     rope2TrGlobal_ = ropes->ropeTr2;
     rope3TrGlobal_ = ropes->ropeTr3;
@@ -576,7 +589,9 @@ void TargetsManager::HangOnRope(const std::string& name, GameObject* rope, bool 
 }
 
 void TargetsManager::SetCell1() {
-    const std::string& name = TemplateAt(ropeObjectsBreakables, 0, "ropeObjectsBreakables");
+    const std::string* found = TemplateAt(ropeObjectsBreakables, 0, "ropeObjectsBreakables");
+    if (!found) return;
+    const std::string& name = *found;
     HangOnRope(name, rope1TrGlobal_, false);
     // The second copy takes the rope's own place and size.
     HangOnRope(name, rope2TrGlobal_, true);
@@ -585,7 +600,9 @@ void TargetsManager::SetCell1() {
 }
 
 void TargetsManager::SetCell2() {
-    const std::string& name = TemplateAt(ropeObjectsBreakables, 1, "ropeObjectsBreakables");
+    const std::string* found = TemplateAt(ropeObjectsBreakables, 1, "ropeObjectsBreakables");
+    if (!found) return;
+    const std::string& name = *found;
     HangOnRope(name, rope1TrGlobal_, false);
     HangOnRope(name, rope2TrGlobal_, false);
     ShowRope(rope2TrGlobal_, true);
@@ -593,7 +610,9 @@ void TargetsManager::SetCell2() {
 }
 
 void TargetsManager::SetCell3() {
-    const std::string& name = TemplateAt(ropeObjectsBreakables, 2, "ropeObjectsBreakables");
+    const std::string* found = TemplateAt(ropeObjectsBreakables, 2, "ropeObjectsBreakables");
+    if (!found) return;
+    const std::string& name = *found;
     for (GameObject* rope : {rope1TrGlobal_, rope2TrGlobal_, rope3TrGlobal_})
         HangOnRope(name, rope, false);
     ShowRope(rope2TrGlobal_, true);
@@ -602,8 +621,9 @@ void TargetsManager::SetCell3() {
 
 GameObject* TargetsManager::PlaceGroup(const std::vector<std::string>& list, GameObject* holder,
                                        const Vec3& localPosition) {
-    const std::string& name = TemplateAt(list, GetObjectIndexRespectToTheme(), "group templates");
-    GameObject* group = scene().Instantiate(name, Vec3{0, 0, 0}, Quat{1, 0, 0, 0});
+    const std::string* name = TemplateAt(list, GetObjectIndexRespectToTheme(), "group templates");
+    if (!name) return nullptr;
+    GameObject* group = scene().Instantiate(*name, Vec3{0, 0, 0}, Quat{1, 0, 0, 0});
     group->transform().SetParent(&holder->transform(), true);
     group->transform().SetLocalScale({1, 1, 1});
     group->transform().SetLocalEulerAngles({0, 0, 0});

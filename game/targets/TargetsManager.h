@@ -132,7 +132,9 @@ class TargetsManager : public Component, public Singleton<TargetsManager> {
     void HangOnRope(const std::string& name, GameObject* rope, bool ropePose);
     GameObject* PlaceGroup(const std::vector<std::string>& list, GameObject* holder,
                            const Vec3& localPosition);
-    const std::string& TemplateAt(const std::vector<std::string>& list, int index,
+    // The entry, nullptr (with a warning) when the scene has none of this
+    // list; an index past a non-empty list is a content error.
+    const std::string* TemplateAt(const std::vector<std::string>& list, int index,
                                   const char* listName) const;
     void RunBuilder(GameObject* stand, bool forPlayer);
     void TraceStand(const GameObject& stand, const char* move, bool player) const;
