@@ -2,18 +2,19 @@
 
 #include <memory>
 
+#include "content/ClaimContent.h"
 #include "content/CompetitionContent.h"
 #include "content/CourseBuilder.h"
 #include "content/Designer.h"
 #include "content/GunBuilder.h"
-#include "content/ZorvadHub.h"
-#include "content/ZorvadOverlay.h"
 #include "content/GunCatalog.h"
 #include "content/PlateKindsContent.h"
 #include "content/SceneKit.h"
 #include "content/ScreensContent.h"
-#include "content/TutorialContent.h"
 #include "content/ShootingContent.h"
+#include "content/TutorialContent.h"
+#include "content/ZorvadHub.h"
+#include "content/ZorvadOverlay.h"
 #include "game/bonus/BonusLevelManager.h"
 #include "game/competition/OpponentsManager.h"
 #include "game/competition/ScoreboardManager.h"
@@ -101,6 +102,7 @@ GameObject* BuildGameScene(Engine& engine) {
     BuildPlateKindsContent(scene, *game, *targets, sounds);
     BuildTutorialContent(kit, *tutorial, *game, guns->allGunScript);
     BuildScreens(engine, *managers);
+    if (auto* ui = managers->GetComponent<UIManager>()) BuildClaimContent(scene, *ui);
     return managers;
 }
 

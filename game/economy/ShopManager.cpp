@@ -1,8 +1,15 @@
 #include "game/economy/ShopManager.h"
 
+#include <exception>
+
 #include "game/flow/GunManager.h"
+#include "platform/core/Log.h"
 #include "platform/storage/SettingsStore.h"
 #include "platform/time/Engine.h"
+#include "services/ClaimAdaptor.h"
+#include "services/RewardedType.h"
+#include "services/UnlockAdaptor.h"
+#include "services/ZRVManager.h"
 
 namespace rr {
 
@@ -11,8 +18,30 @@ void ShopManager::DeclareOperations(OperationTable<ShopManager>& ops) {
 }
 
 void ShopManager::OnCreate() {
-    // minimal: completed with the unlock and claim ledgers and the remote gun order
+    // minimal: completed with the remote gun order
     ClaimInstance(this);
+    InitLedgers();
+}
+
+void ShopManager::InitLedgers() {
+    auto* hub = Zorvad::ZRVManager::instance;
+    Zorvad::UnlockAdaptor* unlock = hub ? hub->unlock.get() : nullptr;
+    Zorvad::ClaimAdaptor* claim = hub ? hub->claim.get() : nullptr;
+    if (!unlock || !claim) {
+        Log::Warn("ShopManager: no service hub with the unlock and claim adaptors");
+        return;
+    }
+    using Zorvad::RewardedType;
+    try {
+        // One placeholder entry in the walk order, quota 0: the shop walks
+        // guns by its own order, not the ledger's.
+        unlock->init({{RewardedType::Gun, kGunCount}}, {RewardedType::Jersey}, {0});
+        claim->init({RewardedType::Claim3x, RewardedType::Claim4x, RewardedType::Claim5x});
+        // The first gun is always owned.
+        unlock->UnlockItem(RewardedType::Gun, 0, false);
+    } catch (const std::exception& e) {
+        Log::Errorf("ShopManager: the unlock and claim ledgers could not be set up: {}", e.what());
+    }
 }
 
 void ShopManager::OnStart() {

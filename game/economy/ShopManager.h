@@ -8,6 +8,9 @@ namespace rr {
 // Owns the 17 guns of the shop: which one is equipped, buying and skins.
 class ShopManager : public Component, public Singleton<ShopManager> {
   public:
+    // Guns of the shop, one ledger flag each.
+    static constexpr int kGunCount = 17;
+
     int selectedGunIndex = 0;
     int currentGunIndex = 0;
 
@@ -18,6 +21,11 @@ class ShopManager : public Component, public Singleton<ShopManager> {
 
     bool HasAllGuns() const;
     void ClaimGun();
+
+  private:
+    // Sets up the hub's unlock ledger (17 guns, the first owned) and the
+    // claim offers (3x, 4x, 5x); their first save writes the section file.
+    void InitLedgers();
 };
 
 }  // namespace rr

@@ -9,6 +9,9 @@ namespace rr {
 class PathManager : public Component, public Singleton<PathManager> {
   public:
     int maxLevel = 50;  // 5 x the number of themes in play order
+    // Set once the player has watched a rewarded ad for a claim; the path map
+    // then asks for no interstitial.
+    bool comeFromRw = false;
 
     static void DeclareOperations(OperationTable<PathManager>& ops);
 

@@ -9,6 +9,7 @@
 #include "game/bonus/BonusLevelManager.h"
 #include "game/bonus/Boss.h"
 #include "game/competition/ScoreboardManager.h"
+#include "game/economy/ClaimController.h"
 #include "game/economy/ShopManager.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/GunManager.h"
@@ -204,8 +205,8 @@ void UIManager::CountUpFinished() {
         if (minigameEnd)
             if (auto* area = minigameEnd->GetComponent<RectTransform>())
                 UiTweens::AnchorPosY(*area, kClaimAreaShownY, kClaimAreaIn);
-        // minimal: completed with the claim multiplier, which starts its sweep
-        // over the claim area with the amount counted up here
+        if (auto* claim = minigameEnd ? minigameEnd->GetComponent<ClaimController>() : nullptr)
+            claim->Init(coinAmount);
     } else if (!againBossLevelPlayed) {
         SetActive(bossLevelEndObj, true);
         Schedule("OpenNoThanksBossPlayAgain", kBossOfferNoThanksDelay);

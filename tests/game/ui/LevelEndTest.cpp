@@ -189,9 +189,9 @@ TEST_F(CompleteTest, TheMultipliedClaimPaysTheMultipliedAmount) {
 TEST_F(CompleteTest, TheClaimButtonPaysAndGoesBackToTheMainMenu) {
     BuildNamed();
     Win(3, 120);
-    Seconds(3.0);
-    ASSERT_TRUE(OnTop("ClaimButton"));
-    Tap("ClaimButton");
+    Seconds(3.6);  // the plain claim shows 1 s after the claim area
+    ASSERT_TRUE(OnTop("NormalClaimButton"));
+    Tap("NormalClaimButton");
     EXPECT_FALSE(Interactable(ui().levelCompleteNextButton));
     Seconds(2.3);
     EXPECT_EQ(PlayerData::Instance->dollar, 280);  // 120 + 80 time bonus + 80
