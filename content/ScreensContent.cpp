@@ -225,13 +225,14 @@ void BuildLevelComplete(UiBuilder& b, UIManager& ui, GameObject* canvas) {
                                  "LEVEL COMPLETE!", ds::kRibbonWin);
 
     // The progress picture: the next gun (or, once every gun is owned, a
-    // crate) filling up level by level, with the percentage under it.
-    RectTransform* picture = b.Rect("ProgressPicture", panel, kCentre,
-                                    {ds::kCrateSize, ds::kCrateSize}, {0, ds::kCrateY});
+    // crate) filling up level by level, with the percentage beside it.
+    RectTransform* picture =
+        b.Rect("ProgressPicture", panel, kCentre, ds::kCrateSize, {0, ds::kCrateY});
     picture->transform().SetLocalScale({0, 0, 0});
-    b.Picture(b.Rect("PictureGlow", picture, kCentre, {ds::kCrateSize, ds::kCrateSize}),
+    const Vec2 at{ds::kPictureX, 0};
+    b.Picture(b.Rect("PictureGlow", picture, kCentre, {ds::kPictureDisc, ds::kPictureDisc}, at),
               art::Disc(), ds::kMeterGlow);
-    RectTransform* gun = b.Rect("NextGun", picture, kCentre, ds::kGunPictureSize);
+    RectTransform* gun = b.Rect("NextGun", picture, kCentre, ds::kGunPictureSize, at);
     b.Picture(b.Rect("NextGunEmpty", gun, kCentre, ds::kGunPictureSize), art::GunSilhouette(),
               ds::kMeterEmpty);
     Image* gunFill = b.Picture(b.Rect("NextGunFill", gun, kCentre, ds::kGunPictureSize),
@@ -240,7 +241,7 @@ void BuildLevelComplete(UiBuilder& b, UIManager& ui, GameObject* canvas) {
     gunFill->fillMethod = Image::FillMethod::Horizontal;
     gunFill->SetFillAmount(0);
     const Vec2 crateSize{ds::kCratePictureSize, ds::kCratePictureSize};
-    RectTransform* crate = b.Rect("Crate", picture, kCentre, crateSize);
+    RectTransform* crate = b.Rect("Crate", picture, kCentre, crateSize, at);
     b.Picture(b.Rect("CrateEmpty", crate, kCentre, crateSize), art::CrateSilhouette(),
               ds::kMeterEmpty);
     Image* crateFill =
@@ -255,8 +256,10 @@ void BuildLevelComplete(UiBuilder& b, UIManager& ui, GameObject* canvas) {
     ui.gunFill = gunFill;
     ui.crateObjectFill = crateFill;
     ui.crateFill = gunFill;
-    ui.crateFillText =
-        b.LabelAt("ProgressPercent", picture, {0, ds::kPercentY}, {400, 100}, "%0", 68, ds::kGold);
+    b.LabelAt("ProgressCaption", picture, ds::kPictureCaptionPos, {300, 60}, "NEW GUN", 44,
+              ds::kTextDim);
+    ui.crateFillText = b.LabelAt("ProgressPercent", picture, ds::kPercentPos, {300, 120}, "%0",
+                                 ds::kPercentFont, ds::kGold);
 
     // The money earned, counting up.
     RectTransform* row = b.Rect("CoinRow", panel, kCentre, ds::kCoinRowSize, {0, ds::kCoinRowY});
@@ -346,10 +349,12 @@ void BuildLevelFailed(UiBuilder& b, UIManager& ui, GameObject* canvas) {
 }
 
 // The HUD slides the race's scoreboard in and away; its rows are the race's.
+// It waits off the right edge until a level starts.
 void ConnectScoreboard(UIManager& ui, const ScoreboardManager* board) {
     if (!board || !board->player.container) return;
-    if (const Transform* parent = board->player.container->transform().parent())
-        ui.inGameScoreBoard = parent->gameObject()->GetComponent<RectTransform>();
+    const Transform* parent = board->player.container->transform().parent();
+    ui.inGameScoreBoard = parent ? parent->gameObject()->GetComponent<RectTransform>() : nullptr;
+    if (ui.inGameScoreBoard) ui.inGameScoreBoard->SetAnchoredX(ds::kBoardAwayX);
 }
 
 void BuildMoney(UiBuilder& b, UIManager& ui, GameObject* canvas) {

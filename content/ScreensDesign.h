@@ -83,7 +83,7 @@ inline constexpr float kHapticClosedY = 416;
 // The tap-to-play area covers the middle of the screen between these heights.
 inline constexpr float kTapAreaTop = 700;
 inline constexpr float kTapAreaBottom = -560;
-inline constexpr float kTapLabelY = -330;
+inline constexpr float kTapLabelY = -220;
 inline constexpr Vec2 kTapPillSize{620, 150};
 inline constexpr float kTapPulseScale = 1.08f;
 inline constexpr float kTapPulseSeconds = 0.65f;
@@ -96,38 +96,47 @@ inline constexpr float kMenuButtonSize = 156;
 inline constexpr float kSpinnerPanelY = -770;
 inline constexpr Vec2 kSpinnerPanelSize{1000, 260};
 
+// --- In-game scoreboard ------------------------------------------------------
+// Where the race's board waits until a level starts (the HUD slides it in).
+inline constexpr float kBoardAwayX = 310;
+
 // --- Level-end screens -----------------------------------------------------------
-// Top to bottom: the title, the results board (the scoreboard's rows, which
-// the race places between y 400 and y 40), then the progress picture, the
-// money row, the claim area and the next button.
+// Top to bottom: the title, the progress picture (or the sad face), the
+// results board (the scoreboard's rows, which the race places between y 400
+// and y 40 on a 9:16 screen), then the money row, the claim area and the next
+// button (or the retry button).
 inline constexpr float kCompleteTitleFromTop = 180;
 inline constexpr float kTitleHiddenY = 700;
 inline constexpr Vec2 kRibbonSize{880, 176};
-inline constexpr float kCrateY = -130;
-inline constexpr float kCrateSize = 320;
-inline constexpr Vec2 kGunPictureSize{300, 190};
-inline constexpr float kCratePictureSize = 220;
-inline constexpr float kPercentY = -131;  // inside the picture, which shows at 0.8 scale
-inline constexpr float kCoinRowY = -370;
+inline constexpr float kCrateY = 505;
+inline constexpr Vec2 kCrateSize{600, 260};  // shown at 0.8 scale
+inline constexpr float kPictureX = -130;
+inline constexpr float kPictureDisc = 270;
+inline constexpr Vec2 kGunPictureSize{290, 184};
+inline constexpr float kCratePictureSize = 200;
+inline constexpr Vec2 kPercentPos{160, -25};
+inline constexpr float kPercentFont = 100;
+inline constexpr Vec2 kPictureCaptionPos{160, 75};
+inline constexpr float kCoinRowY = -110;
 inline constexpr Vec2 kCoinRowSize{440, 116};
-inline constexpr float kClaimAreaHolderY = -120;  // the claim area shows 460 below it
+inline constexpr float kClaimAreaHolderY = 0;  // the claim area shows 460 below it
 inline constexpr Vec2 kClaimAreaSize{900, 230};
 inline constexpr float kClaimAreaHiddenY = -1600;
 inline constexpr Vec2 kClaimButtonSize{560, 140};
-inline constexpr float kNextButtonY = -800;
+inline constexpr float kNextButtonY = -700;
 inline constexpr Vec2 kNextButtonSize{380, 112};
-inline constexpr float kBossPortraitY = 300;
+inline constexpr float kBossPortraitY = 250;
 inline constexpr float kBossPortraitSize = 420;
 inline constexpr float kBossPortraitHiddenX = -1000;
-inline constexpr float kBossOfferY = -580;
+inline constexpr float kBossOfferY = -460;
 inline constexpr float kBossNoThanksY = -125;
-inline constexpr float kAgainClaimHolderY = -780;  // the claim after a replay shows 200 above it
+inline constexpr float kAgainClaimHolderY = -660;  // the claim after a replay shows 200 above it
 inline constexpr float kAgainClaimHiddenY = -2000;
 inline constexpr float kFailTitleY = 700;
 inline constexpr float kFailTitleHiddenY = 1736;
-inline constexpr float kFailEmojiY = -190;
-inline constexpr float kFailEmojiSize = 280;
-inline constexpr float kRetryY = -560;
+inline constexpr float kFailEmojiY = 500;
+inline constexpr float kFailEmojiSize = 210;
+inline constexpr float kRetryY = -250;
 inline constexpr float kRetryHiddenY = -800;
 inline constexpr Vec2 kRetrySize{560, 150};
 

@@ -236,8 +236,9 @@ std::shared_ptr<Sprite> SadFace() {
         const Color dark{0.36f, 0.20f, 0.08f, 1};
         p.Fill([](Vec2 q) { return sdf::Box(q, {86, 146}, {14, 20}, 13); }, dark);
         p.Fill([](Vec2 q) { return sdf::Box(q, {170, 146}, {14, 20}, 13); }, dark);
-        p.Fill([](Vec2 q) { return sdf::Segment(q, {64, 188}, {104, 176}, 6); }, dark);
-        p.Fill([](Vec2 q) { return sdf::Segment(q, {152, 176}, {192, 188}, 6); }, dark);
+        // Brows high in the middle: sad, not cross.
+        p.Fill([](Vec2 q) { return sdf::Segment(q, {62, 174}, {102, 190}, 6); }, dark);
+        p.Fill([](Vec2 q) { return sdf::Segment(q, {154, 190}, {194, 174}, 6); }, dark);
         // The frown: the top of a circle below the mouth.
         p.Fill([](Vec2 q) { return std::max(sdf::Ring(q, {128, 44}, 52, 7), 78.0f - q.y); }, dark);
         // A tear under the right eye.
