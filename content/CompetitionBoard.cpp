@@ -98,7 +98,7 @@ GameObject* BuildCompetitionBoard(SceneKit& kit, ScoreboardManager& board,
     auto* panelRect = panel->AddComponent<RectTransform>();
     panelRect->anchorMin = panelRect->anchorMax = {1, 1};
     panelRect->sizeDelta = kBoardSize;
-    panelRect->SetAnchoredPosition({kBoardInX, kBoardY});
+    panelRect->SetAnchoredPosition({kBoardAwayX, kBoardY});
     auto* backdrop = panel->AddComponent<Image>();
     backdrop->color = kBoardBackdrop;
     backdrop->raycastTarget = false;

@@ -58,10 +58,9 @@ inline constexpr float kRunCycleSeconds = 0.5f;
 inline constexpr float kIdleCycleSeconds = 2.0f;
 
 // --- The scoreboard (reference units, y up) -----------------------------------------
-// The board hangs from the top-right corner; the HUD slides it in to kBoardInX at a level
-// start and away to kBoardAwayX on the level-end screens.
+// The board hangs from the top-right corner. It waits off the right edge, at kBoardAwayX;
+// the HUD slides it in at a level start and back out on the level-end screens.
 inline constexpr Vec2 kBoardSize{400, 330};
-inline constexpr float kBoardInX = -205.0f;
 inline constexpr float kBoardAwayX = 310.0f;
 inline constexpr float kBoardY = -330.0f;
 inline constexpr Color kBoardBackdrop{0.05f, 0.06f, 0.10f, 0.45f};

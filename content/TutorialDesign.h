@@ -30,9 +30,10 @@ inline constexpr Color kHighlight{1.0f, 0.85f, 0.2f, 1};
 inline constexpr float kHighlightWidth = 0.012f;
 inline constexpr float kStandHighlightWidth = 0.05f;
 
-// The line and its backdrop (reference units, y up, from the screen's centre).
+// The line and its backdrop (reference units, y up, from the screen's centre): in the
+// sky above the loading bench, clear of the gun, the bullets and the magazine.
 inline constexpr int kCanvasOrder = 20;
-inline constexpr Vec2 kLinePos{0, -430};
+inline constexpr Vec2 kLinePos{0, 380};
 inline constexpr Vec2 kLineSize{960, 140};
 inline constexpr float kLineFontSize = 46;
 inline constexpr Color kLineColor{1, 1, 1, 0};
