@@ -154,7 +154,7 @@ void Gun::OnFrame() {
     if (mechanic == MechanicState::NORMAL)
         SingleShotFrame(*input);
     else
-        ContinuousFireFrame(*input, mechanic);
+        ContinuousFireFrame(*input);
 }
 
 void Gun::SingleShotFrame(const Input& input) {
@@ -179,7 +179,7 @@ bool Gun::Release() {
     return true;
 }
 
-void Gun::ContinuousFireFrame(const Input& input, MechanicState /*mechanic*/) {
+void Gun::ContinuousFireFrame(const Input& input) {
     specialCondition_ = false;
     const Vec3 pointer = input.pointerPosition();
     if (input.PointerDown()) {

@@ -109,7 +109,7 @@ class Gun : public Component {
     void RecordStartPoses();
     static Vec3 SignedPitch(const Vec3& euler);
     void SingleShotFrame(const Input& input);
-    void ContinuousFireFrame(const Input& input, MechanicState mechanic);
+    void ContinuousFireFrame(const Input& input);
     void Aim(const Vec3& pointer, const AimLimits& limits, float recoilPitch);
     Vec3 AimedEuler(const AimLimits& limits, float recoilPitch) const;
     void EndOfDrag();
