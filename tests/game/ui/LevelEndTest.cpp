@@ -203,6 +203,19 @@ TEST_F(CompleteTest, TheClaimButtonPaysAndGoesBackToTheMainMenu) {
     EXPECT_FLOAT_EQ(ui().black->color.a, 0.0f);
 }
 
+TEST_F(CompleteTest, TheNextButtonPaysThePlainAmountToo) {
+    BuildNamed();
+    Win(3, 120);
+    Seconds(3.0);
+    ASSERT_TRUE(OnTop("NextButton"));
+    Tap("NextButton");
+    Tap("NextButton");  // once is enough
+    Seconds(2.3);
+    EXPECT_EQ(PlayerData::Instance->dollar, 280);
+    EXPECT_EQ(levels().currentLevel, 4);
+    EXPECT_EQ(game().gameState, GameState::IN_MAIN_MENU);
+}
+
 // --- The next decision --------------------------------------------------------------
 
 // The order of the bonus-level start and the level advance, read from the trace.
