@@ -8,13 +8,11 @@
 #include "content/TargetStandBuilder.h"
 #include "content/Textures.h"
 #include "game/flow/GameManager.h"
-#include "game/targets/Target.h"
 #include "game/targets/TargetsManager.h"
 #include "game/targets/ThemeManager.h"
 #include "platform/anim/Constraint.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
-#include "platform/physics/BoxCollider.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/SpriteRenderer.h"
@@ -31,8 +29,6 @@ constexpr float kRangeStartX = -6.0f;
 constexpr float kRangeEndX = 47.0f;
 constexpr float kFenceZ = 8.0f;
 constexpr float kLaneHalfWidth = 1.6f;
-constexpr float kBoardHeight = 1.75f;  // board centre above the stand's foot
-constexpr float kBoardSize = 1.6f;
 constexpr float kFinishX = 40.0f;
 constexpr float kBackstopX = 50.0f;
 
@@ -235,47 +231,6 @@ void CourseBuilder::Points(GameObject* parent, GameManager& game) {
     game.gunReloadCamPos = at("gunReloadCamPos", kGunReloadCamera);
     game.menuCamPos = at("menuCamPos", kMenuCamera);
     game.lookBossPos = at("lookBossPos", kLookBoss);
-}
-
-GameObject* CourseBuilder::Stand(GameObject* parent, int stage) {
-    GameObject* stand =
-        kit_.Point("playerStand" + std::to_string(stage + 1), parent, StandFoot(stage));
-    auto* target = stand->AddComponent<Target>();
-    target->targetParent = stand;
-    // The stand's own collider covers its board; raising and lowering switch it.
-    stand->AddComponent<BoxCollider>(Vec3(0.12f, kBoardSize, kBoardSize))
-        ->SetCenter({0, kBoardHeight, 0});
-    // One variant holder per theme kind, then the bottle popup.
-    for (size_t k = 0; k < kThemeNames.size(); ++k)
-        target->targets.push_back(kit_.Point(kThemeNames[k], stand, {0, 0, 0}));
-    kit_.Point("bottlePopup", stand, {0, kBoardHeight + 1.2f, 0});
-
-    // The classic board: a painted face towards the shooter (-x), and a holder for its variants.
-    GameObject* classic = target->targets.front();
-    GameObject* board = kit_.Part("board", classic, P::Cube, {0, kBoardHeight, 0},
-                                  {0.08f, kBoardSize, kBoardSize}, kBoard);
-    (void)board;
-    kit_.Point("visuals", classic, {0, 0, 0});
-    constexpr std::array<std::pair<float, Color>, 4> kPaint = {
-        {{1.3f, kBoardEdge},
-         {0.95f, Color{0.16f, 0.36f, 0.75f, 1}},
-         {0.6f, Color{0.85f, 0.16f, 0.14f, 1}},
-         {0.28f, Color{0.98f, 0.82f, 0.15f, 1}}}};
-    float face = -0.045f;
-    for (const auto& [diameter, color] : kPaint) {
-        // A disc: the cylinder primitive turned to face -x.
-        kit_.Part("paint", classic, P::Cylinder, {face, kBoardHeight, 0},
-                  {diameter, 0.004f, diameter}, color, {0, 0, 90});
-        face -= 0.004f;
-    }
-
-    // The frame stays with the stand whatever the theme.
-    GameObject* frame = kit_.Point("frame", stand, {0, 0, 0});
-    for (float z : {-0.55f, 0.55f})
-        kit_.Part("leg", frame, P::Cube, {0.06f, (kBoardHeight - kBoardSize * 0.5f) * 0.5f, z},
-                  {0.1f, kBoardHeight - kBoardSize * 0.5f, 0.1f}, kPostWood);
-    kit_.Part("foot", frame, P::Cube, {0.06f, 0.04f, 0}, {0.5f, 0.08f, 1.4f}, kPostWood);
-    return stand;
 }
 
 GameObject* CourseBuilder::CrossHair() {

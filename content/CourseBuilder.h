@@ -11,7 +11,8 @@ class ThemeManager;
 class Transform;
 
 // The range along +x: ground, lane, backstop, scenery, the loading bench,
-// the finish gate, lights, the course's scene points and the player's stands.
+// the finish gate, lights and the course's scene points; the player's stands
+// come from TargetStandBuilder.
 class CourseBuilder {
   public:
     explicit CourseBuilder(SceneKit& kit) : kit_(kit) {}
@@ -31,7 +32,6 @@ class CourseBuilder {
     void FinishGate(GameObject* parent);
     void Lights(GameObject* parent, GameManager& game);
     void Points(GameObject* parent, GameManager& game);
-    GameObject* Stand(GameObject* parent, int stage);
     void Themes(ThemeManager& themes, GameObject* range);
     GameObject* CrossHair();
 

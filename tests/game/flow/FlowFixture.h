@@ -18,6 +18,7 @@
 #include "game/flow/LevelManager.h"
 #include "game/shooting/Gun.h"
 #include "platform/core/GameObject.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/services/Analytics.h"
 #include "platform/services/Attribution.h"
 #include "platform/services/Haptics.h"
@@ -82,6 +83,7 @@ class FlowTest : public ::testing::Test {
     static constexpr float kStep = 1.0f / 64.0f;
 
     FlowTest() {
+        engine.Add<PhysicsWorld>(engine);
         engine.Add<TweenSystem>(engine);
         trace.Open(folder / "trace.jsonl");
     }
@@ -130,6 +132,12 @@ class FlowTest : public ::testing::Test {
         ASSERT_TRUE(RunUntil([&] { return !engine.Get<TweenSystem>()->IsTweening(game().cam); }));
         gun().LoadAtOnce();
         ASSERT_TRUE(RunUntil([&] { return game().gameState == GameState::SHOOTING_START; }));
+    }
+
+    // Fires at the stage's stand once it has risen, as a player would.
+    void FireAtStand() {
+        Seconds(0.35);
+        gun().FireStraight();
     }
 
     // Trace lines of one kind.

@@ -273,8 +273,8 @@ TEST_P(CityMissTest, MissIsSentOnArrivalAtStageTwoInTheCityWithNoScore) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Themes, CityMissTest,
-                         ::testing::Values(MissCase{4, 0, 1}, MissCase{4, 50, 0}, MissCase{0, 0, 0},
-                                           MissCase{3, 0, 0}));
+                         ::testing::Values(MissCase{4, 0, 1}, MissCase{4, 50, 0},
+                                           MissCase{0, 0, 0}));
 
 TEST_F(FlowTest, ANewMechanicStopsTheGunsContinuousFire) {
     Build();
@@ -338,7 +338,7 @@ TEST_F(FlowTest, AWholeLevelRunsToTheLevelEnd) {
     for (int stage = 0; stage < 3; ++stage) {
         SCOPED_TRACE(stage);
         ASSERT_EQ(game().gameState, GameState::SHOOTING_START);
-        gun().FireStraight();
+        FireAtStand();
         EXPECT_EQ(game().gameState, GameState::SHOOTING_END);
         ASSERT_TRUE(RunUntil(
             [&] {

@@ -130,9 +130,12 @@ TEST_F(FlowTest, RestartLevelResetsWithoutAdvancing) {
     store.SetInt("level", 3);
     Build();
     PlayToFirstStage();
-    gun().FireStraight();
+    FireAtStand();
     ScoreboardManager::Instance->PlayerGainScore(120);
-    Seconds(3);  // the course moves on to stage 2
+    // The course moves on to stage 2 before the level is given up.
+    ASSERT_TRUE(RunUntil(
+        [&] { return game().currentStage == 1 && game().gameState == GameState::SHOOTING_START; },
+        8));
     levels().RestartLevel();
     Frames(1);
     EXPECT_EQ(levels().currentLevel, 3);
