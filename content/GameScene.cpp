@@ -99,7 +99,7 @@ GameObject* BuildGameScene(Engine& engine) {
     }
     BuildShootingContent(scene, *guns, sounds);
     BuildCompetitionContent(kit, *board, *opponents, *targets);
-    BuildPlateKindsContent(scene, *game, *targets, sounds);
+    BuildPlateKindsContent(scene, *game, *targets, *themes, sounds);
     BuildTutorialContent(kit, *tutorial, *game, guns->allGunScript);
     BuildScreens(engine, *managers);
     if (auto* ui = managers->GetComponent<UIManager>()) BuildClaimContent(scene, *ui);

@@ -68,6 +68,10 @@ void Frame(PlateKindsKit& kit, GameObject* group, const PlateRow& row,
     woodPart("beam", {0, 1.45f, 0.16f}, {2 * w + 0.12f, 0.1f, 0.08f});
     woodPart("rail", {0, 0.04f, 0.16f}, {2 * w + 0.12f, 0.08f, 0.08f});
     for (float x : {-w, w}) woodPart("post", {x, 0.72f, 0.16f}, {0.1f, 1.5f, 0.08f});
+    // A steel rail behind every plate, which it rides up and down.
+    for (int i = 0; i < row.plates; ++i)
+        kit.Solid("slide", group, P::Cube, {row.x[static_cast<size_t>(i)], 0.72f, 0.13f},
+                  {0.03f, 1.36f, 0.02f}, kDarkSteel);
     kit.Solid("base", group, P::Cube, {0, -0.03f, 0}, {2 * w + 0.4f, 0.06f, 0.4f}, kBaseConcrete);
 }
 
@@ -85,8 +89,7 @@ GameObject* Plate(PlateKindsKit& kit, GameObject* group, const PlateRow& row, in
     text->SetText(row.label[static_cast<size_t>(i)]);
     text->fontSize = kLabelFontSize;
     text->color = kLabelColor;
-    // The stem it rises on and a dark rim.
-    kit.Solid("stem", plate, P::Cylinder, {0, -0.42f, 0.02f}, {0.035f, 0.28f, 0.035f}, kDarkSteel);
+    // A dark rim.
     kit.Solid("rim", plate, P::Cylinder, {0, 0, 0.006f},
               {2 * kPlateRadius + 0.03f, 0.012f, 2 * kPlateRadius + 0.03f}, kDarkSteel, {90, 0, 0});
     return plate;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "content/PlateKindsKit.h"
+#include "game/targets/Destruction.h"
 #include "game/targets/PlateTarget.h"
 #include "game/targets/PlateTargetGroup.h"
 #include "platform/core/GameObject.h"
@@ -27,7 +28,9 @@ constexpr float kPlateRadius = 0.14f;
 constexpr float kPlateThickness = 0.04f;
 constexpr float kPlateAhead = -0.05f;
 constexpr float kLabelFontSize = 1.4f;
-constexpr float kStrength = 2.0f;
+// Only a projectile breaks a plate: shards of its neighbours fly far slower.
+constexpr float kStrength = 6.0f;
+constexpr float kBrokenPlateSeconds = 1.0f;
 constexpr Color kClay{0.93f, 0.45f, 0.16f, 1};
 constexpr Color kGoldClay{0.98f, 0.8f, 0.2f, 1};
 constexpr Color kClayRim{0.55f, 0.22f, 0.08f, 1};
@@ -89,7 +92,8 @@ GameObject* AddPlate(PlateKindsKit& kit, GameObject* wheel, int index, int count
     look.dust = {0.9f, 0.6f, 0.4f, 1};
     look.point = point;
     look.sound = "glass";
-    kit.Breakable(plate, look, {rim});
+    // The shards are out of sight within a second; the broken plate goes with them.
+    kit.Breakable(plate, look, {rim})->time = kBrokenPlateSeconds;
     return plate;
 }
 

@@ -64,13 +64,13 @@ void PlateTargetGroup::OnStart() {
     for (PlateTarget* plate : gameObject()->GetComponentsInChildren<PlateTarget>())
         plates.push_back(plate->gameObject());
     platesLeftIndex = static_cast<int>(plates.size());
+    Transform* parent = plates.empty() ? nullptr : plates.front()->transform().parent();
+    wheel_ = parent ? parent->gameObject() : nullptr;
     AddAnimation();
 }
 
 GameObject* PlateTargetGroup::wheel() const {
-    if (plates.empty() || !plates.front()) return nullptr;
-    Transform* parent = plates.front()->transform().parent();
-    return parent ? parent->gameObject() : nullptr;
+    return wheel_.get();
 }
 
 void PlateTargetGroup::AddAnimation() {

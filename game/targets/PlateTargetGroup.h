@@ -3,6 +3,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
+#include "platform/core/Ref.h"
 #include "platform/time/OperationRegistry.h"
 
 namespace rr {
@@ -43,6 +44,8 @@ class PlateTargetGroup : public Component {
 
   private:
     Target& Stand() const;
+
+    Ref<GameObject> wheel_;  // broken plates may be gone before the wheel
 };
 
 }  // namespace rr
