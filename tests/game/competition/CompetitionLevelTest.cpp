@@ -63,11 +63,12 @@ TEST_F(RaceLevelTest, AClassicLevelWithBothOpponentsRacingEndsWithTheOutcome) {
     ASSERT_EQ(outcome.size(), 1u);
     const auto& ranking = outcome[0]["ranking"];
     ASSERT_EQ(ranking.size(), 3u);
-    // The opponents finished first and take +80 and +70; the player +60.
+    // The opponents finished first and take +80 and +70 (the faster one +80); the player +60.
     std::map<std::string, int> scores;
     for (const auto& r : ranking) scores[r["racer"].get<std::string>()] = r["score"].get<int>();
-    EXPECT_EQ(scores["opp1"], 30 + 80);
-    EXPECT_EQ(scores["opp2"], 30 + 70);
+    const bool opp1Faster = board().opp1.recordTime <= board().opp2.recordTime;
+    EXPECT_EQ(scores["opp1"], 30 + (opp1Faster ? 80 : 70));
+    EXPECT_EQ(scores["opp2"], 30 + (opp1Faster ? 70 : 80));
     EXPECT_EQ(scores["player"], board().player.score);
     // The board's order decided the level: the player wins unless last.
     EXPECT_EQ(outcome[0]["won"], ranking[2]["racer"] != "player");

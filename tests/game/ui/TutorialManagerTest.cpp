@@ -74,6 +74,7 @@ TEST_F(HintTest, AFreshInstallShowsTheLoadingThenTheAimingHintOnceAndNeverAgain)
     // The next attempt shows neither.
     for (int stage = 1; stage < 3; ++stage) {
         ASSERT_TRUE(RunUntil([&] { return game().gameState == GameState::SHOOTING_START; }, 10));
+        Seconds(0.5);  // the stand is up
         gun().FireStraight();
     }
     ASSERT_TRUE(RunUntil([&] { return game().gameState == GameState::LEVEL_END; }, 10));
