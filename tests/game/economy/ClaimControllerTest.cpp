@@ -145,6 +145,8 @@ class NormalClaimTimer : public ClaimTest, public ::testing::WithParamInterface<
 TEST_P(NormalClaimTimer, ThePlainClaimShowsAfterTheRemoteDelay) {
     if (GetParam().remote >= 0) remote.SetValue("NormalClaimTimer", GetParam().remote);
     BuildNamed();
+    // The claim area is created (and reads the remote delay) when its screen first shows.
+    for (Transform* t = &claim().transform(); t; t = t->parent()) t->gameObject()->SetActive(true);
     EXPECT_FLOAT_EQ(claim().normalClaimTimer, GetParam().hiddenUntil);
     claim().Init(50);
     EXPECT_FALSE(claim().normalClaimBtn->activeSelf());
