@@ -73,8 +73,11 @@ void AddDrum(PlateKindsKit& kit, GameObject* group, const Vec3& at, const Color&
     for (float x : {-0.3f, 0.0f, 0.3f})
         kit.Solid("hoop", trim, P::Cylinder, {x * kLength, 0, 0},
                   {2 * kRadius + 0.016f, 0.012f, 2 * kRadius + 0.016f}, kHoop, {0, 0, 90});
+    const Color lid{color.r * 0.72f, color.g * 0.72f, color.b * 0.72f, 1};
     kit.Solid("lid", trim, P::Cylinder, {-kLength * 0.5f, 0, 0},
-              {2 * kRadius - 0.05f, 0.006f, 2 * kRadius - 0.05f}, kHoop, {0, 0, 90});
+              {2 * kRadius - 0.05f, 0.006f, 2 * kRadius - 0.05f}, lid, {0, 0, 90});
+    kit.Solid("bung", trim, P::Cylinder, {-kLength * 0.5f - 0.008f, kRadius * 0.5f, 0},
+              {0.05f, 0.006f, 0.05f}, kHoop, {0, 0, 90});
 
     PlateKindsKit::BreakLook look;
     look.pieces = 6;

@@ -35,6 +35,11 @@ constexpr float kPlateMoveTime = 2.0f;
 constexpr Color kSteel{0.55f, 0.57f, 0.6f, 1};
 constexpr Color kDarkSteel{0.25f, 0.26f, 0.28f, 1};
 constexpr Color kLabelColor{1, 1, 1, 1};
+// The frame's paint per variant, chosen to stand apart from the red and blue plates.
+constexpr std::array<Color, 4> kWoodColors = {{{0.50f, 0.33f, 0.20f, 1},
+                                               {0.22f, 0.50f, 0.42f, 1},
+                                               {0.80f, 0.66f, 0.34f, 1},
+                                               {0.36f, 0.34f, 0.42f, 1}}};
 constexpr Color kBaseConcrete{0.55f, 0.55f, 0.52f, 1};
 constexpr Color kPopupColor{1, 1, 1, 1};
 constexpr float kPopupFontSize = 6.0f;
@@ -128,6 +133,7 @@ void BuildMetalContent(PlateKindsKit& kit, TargetsManager& targets,
             metal->plusScore = popup;
             metal->targetMoveTime = kPlateMoveTime;
             metal->targetWoodmat = wood;
+            metal->targetWoodColors.assign(kWoodColors.begin(), kWoodColors.end());
             if (sounds) {
                 metal->metalSound = sounds->Get("metal");
                 metal->metalCrushed = sounds->Get("hit");

@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/flow/GameManager.h"
+#include "game/targets/ArcheryTarget.h"
+#include "game/targets/BarrelGroup.h"
+#include "game/targets/MetalPointGroup.h"
+#include "game/targets/PlateTarget.h"
+#include "game/targets/ThemeManager.h"
+#include "platform/physics/Collider.h"
+#include "tests/game/targets/PlateKindsFixture.h"
+
+namespace rr::test {
+namespace {
+
+// Whole levels of the garage, parking, archery and plates themes, played by
+// shooting whatever the raised stand offers until the course reaches the end.
+class PlateKindsLevelTest : public PlateKindsTest {
+  protected:
+    struct Played {
+        std::vector<nlohmann::json> stageEnds;
+        int shots = 0;
+    };
+
+    // Something of `tag` on the stand that a projectile can still hit.
+    static GameObject* Shootable(GameObject* stand, const std::string& tag) {
+        GameObject* found = nullptr;
+        stand->scene()->Visit(
+            [&](GameObject* o) {
+                if (found) return false;
+                if (o->tag == tag && o->transform().IsChildOf(&stand->transform())) {
+                    auto* c = o->GetComponent<Collider>();
+                    if (c && c->enabled()) found = o;
+                }
+                return true;
+            },
+            false);
+        return found;
+    }
+
+    Played PlayLevel(int themePosition, const std::string& tag) {
+        store.SetInt(ThemeManager::kThemeKey, themePosition);
+        Build([&] {
+            UIManager& ui = Find<UIManager>();
+            if (!ui.feedbackText)
+                ui.feedbackText = engine.scene().CreateObject("feedback")->AddComponent<Text>();
+        });
+        Played played;
+        PlayToFirstStage();
+        for (int stage = 0; stage < 3; ++stage) {
+            SCOPED_TRACE(stage);
+            EXPECT_TRUE(
+                RunUntil([&] { return game().gameState == GameState::SHOOTING_START; }, 10));
+            EXPECT_EQ(game().currentStage, stage);
+            Seconds(0.4);  // the stand turns up and its content starts
+            GameObject* stand = game().targets[static_cast<size_t>(stage)];
+            Target& target = *stand->GetComponent<Target>();
+            // A normal level fires once a stage; a spray level keeps firing.
+            const bool spray = game().mechanicState == MechanicState::SPRAY;
+            for (int tries = 0; tries < 80 && !target.isDown; ++tries) {
+                if (GameObject* aim = Shootable(stand, tag);
+                    aim && (spray || played.shots == stage)) {
+                    FireAt(aim->transform().position());
+                    ++played.shots;
+                }
+                Seconds(0.25);
+            }
+            EXPECT_TRUE(target.isDown);
+        }
+        EXPECT_TRUE(RunUntil([&] { return game().gameState == GameState::LEVEL_END; }, 15));
+        played.stageEnds = Read("groupEnd");
+        return played;
+    }
+
+    void ExpectThreeStagesPaid(const Played& played, const char* group) {
+        ASSERT_EQ(played.stageEnds.size(), 3u);
+        std::vector<int> paid;
+        for (const auto& line : played.stageEnds) {
+            EXPECT_EQ(line["group"], group);
+            paid.push_back(line["points"]);
+        }
+        // Each stage's sum went to the player when its stand went down.
+        const std::vector<int> gains = PlayerGains();
+        ASSERT_GE(gains.size(), 3u);
+        EXPECT_EQ(std::vector<int>(gains.begin(), gains.begin() + 3), paid);
+        EXPECT_EQ(game().currentStage, GameManager::kFinishStage);
+    }
+};
+
+TEST_F(PlateKindsLevelTest, TheGarageThemesMetalPlatesPlayToTheFinish) {
+    const Played played = PlayLevel(5, MetalPointGroup::kPlateTag);
+    EXPECT_EQ(game().mechanicState, MechanicState::SPRAY);
+    ExpectThreeStagesPaid(played, "metal");
+    for (const auto& line : played.stageEnds) EXPECT_GT(line["points"].get<int>(), 0);
+}
+
+TEST_F(PlateKindsLevelTest, TheParkingThemesBarrelsPlayToTheFinish) {
+    const Played played = PlayLevel(7, BarrelGroup::kBarrelTag);
+    ExpectThreeStagesPaid(played, "barrels");
+    // One shot a stage: the drum it hits breaks, and counts.
+    EXPECT_EQ(played.shots, 3);
+    for (const auto& line : played.stageEnds) EXPECT_GE(line["points"].get<int>(), 20);
+}
+
+TEST_F(PlateKindsLevelTest, TheArcheryThemesTargetsPlayToTheFinish) {
+    const Played played = PlayLevel(8, ArcheryTarget::kPieceTag);
+    EXPECT_EQ(game().mechanicState, MechanicState::SPRAY);
+    ExpectThreeStagesPaid(played, "archery");
+    for (const auto& line : played.stageEnds) EXPECT_GT(line["points"].get<int>(), 0);
+}
+
+TEST_F(PlateKindsLevelTest, ThePlatesThemesWheelsPlayToTheFinish) {
+    const Played played = PlayLevel(9, PlateTarget::kPlateTag);
+    EXPECT_EQ(game().mechanicState, MechanicState::SPRAY);
+    ExpectThreeStagesPaid(played, "plates");
+    for (const auto& line : played.stageEnds) EXPECT_GT(line["points"].get<int>(), 0);
+}
+
+}  // namespace
+}  // namespace rr::test
