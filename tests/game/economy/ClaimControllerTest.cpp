@@ -50,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
 // the test's own folder.
 class ClaimTest : public ScreensTest {
   protected:
-    ClaimTest() {
+    ClaimTest() : previousFolder_(DataFolder()) {
         SetDataFolder(folder / "data");
         engine.Add<PlatformInfo>();
         ads = &engine.Add<AdsNetwork>(trace, AdsScript{});
@@ -58,7 +58,8 @@ class ClaimTest : public ScreensTest {
             if (auto* a = e.Get<AdsNetwork>()) a->Advance(e.clock.unscaledDeltaTime);
         });
     }
-    ~ClaimTest() override { SetDataFolder({}); }
+    ~ClaimTest() override { SetDataFolder(previousFolder_); }
+    const std::filesystem::path previousFolder_;
 
     ClaimController& claim() {
         auto* c = ui().minigameEnd->GetComponent<ClaimController>();
