@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include <array>
 #include <string>
 
@@ -16,6 +18,7 @@
 #include "platform/core/ContentError.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/physics/Collider.h"
 #include "platform/services/Trace.h"
 #include "platform/time/Engine.h"
 #include "platform/tween/Tweens.h"
@@ -39,6 +42,15 @@ constexpr std::array<float, 3> kWaveDelays{0.0f, 0.15f, 0.3f};
 // Movement 4: four targets meet at one point above the first, in a wave.
 constexpr float kMeetHeight = 0.3f;
 constexpr std::array<float, 4> kMeetDelays{0.0f, 0.15f, 0.3f, 0.3f};
+// The opponents' stands are only watched, never shot: a copy built on one
+// takes no hits, so a stray shot cannot end the player's stage from there.
+void KeepOffAnOpponentsStand(GameObject& group, const Transform* stand) {
+    const GameManager* game = GameManager::Instance;
+    if (!game || !stand) return;
+    const auto& own = game->targets;
+    if (std::find(own.begin(), own.end(), stand->gameObject()) != own.end()) return;
+    for (Collider* c : group.GetComponentsInChildren<Collider>(true)) c->SetEnabled(false);
+}
 }  // namespace
 
 void ArcheryGroup::DeclareOperations(OperationTable<ArcheryGroup>& ops) {
@@ -72,6 +84,7 @@ Transform& ArcheryGroup::TargetAt(int index) const {
 }
 
 void ArcheryGroup::OnStart() {
+    KeepOffAnOpponentsStand(*gameObject(), transform().Ancestor(3));
     targets.clear();
     targetPositions_.clear();
     healths.clear();

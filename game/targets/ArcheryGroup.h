@@ -14,7 +14,8 @@ class Target;
 // template when the stand rises. Each target has health; every hit scores,
 // wears it down by the gun's speed and, once it is gone, bursts the target.
 // Half a second after the last target bursts the stage ends and the sum goes
-// to the player. The level reset destroys the group.
+// to the player. The level reset destroys the group. A copy on an
+// opponent's stand takes no hits.
 class ArcheryGroup : public Component {
   public:
     static constexpr const char* kGroupTag = "archeryTarget";

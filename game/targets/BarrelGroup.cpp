@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include <string>
 
 #include "game/competition/ScoreboardManager.h"
@@ -16,6 +18,7 @@
 #include "platform/core/ContentError.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/services/Trace.h"
 #include "platform/time/Engine.h"
@@ -24,6 +27,15 @@ namespace rr {
 
 namespace {
 constexpr float kStageEndFeedback = 120.0f;
+// The opponents' stands are only watched, never shot: a copy built on one
+// takes no hits, so a stray shot cannot end the player's stage from there.
+void KeepOffAnOpponentsStand(GameObject& group, const Transform* stand) {
+    const GameManager* game = GameManager::Instance;
+    if (!game || !stand) return;
+    const auto& own = game->targets;
+    if (std::find(own.begin(), own.end(), stand->gameObject()) != own.end()) return;
+    for (Collider* c : group.GetComponentsInChildren<Collider>(true)) c->SetEnabled(false);
+}
 }  // namespace
 
 void BarrelGroup::DeclareOperations(OperationTable<BarrelGroup>& ops) {
@@ -41,6 +53,10 @@ Target& BarrelGroup::Stand() const {
         throw ContentError(fmt::format("BarrelGroup on '{}': no stand with a Target four levels up",
                                        gameObject()->name));
     return *target;
+}
+
+void BarrelGroup::OnStart() {
+    KeepOffAnOpponentsStand(*gameObject(), transform().Ancestor(4));
 }
 
 void BarrelGroup::ActivateAllBarrels() {

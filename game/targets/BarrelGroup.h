@@ -10,7 +10,8 @@ class Target;
 // the stand rises. The first hit sets the barrels free; a second after each
 // hit the broken barrels are counted and shown in the stand's popup, and a
 // second after a count the stage ends with that count's points. The group
-// removes itself half a second after the stage ends.
+// removes itself half a second after the stage ends. A copy on an opponent's
+// stand takes no hits.
 class BarrelGroup : public Component {
   public:
     static constexpr const char* kGroupTag = "barrelTargetParent";
@@ -23,6 +24,8 @@ class BarrelGroup : public Component {
     int sumOfPoints = 0;  // points of the broken barrels at the last count
 
     static void DeclareOperations(OperationTable<BarrelGroup>& ops);
+
+    void OnStart() override;
 
     // Every barrel starts to fall; repeated hits change nothing.
     void ActivateAllBarrels();

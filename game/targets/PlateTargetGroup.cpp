@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include <string>
 
 #include "game/competition/ScoreboardManager.h"
@@ -16,6 +18,7 @@
 #include "platform/core/ContentError.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/physics/Collider.h"
 #include "platform/services/Trace.h"
 #include "platform/time/Engine.h"
 #include "platform/tween/Tweens.h"
@@ -38,6 +41,15 @@ constexpr WheelTurn kTurns[] = {
     {-360.0f, 4.0f, Ease::Linear, LoopType::Restart},
     {-180.0f, 3.0f, Ease::InOutQuad, LoopType::Yoyo},
 };
+// The opponents' stands are only watched, never shot: a copy built on one
+// takes no hits, so a stray shot cannot end the player's stage from there.
+void KeepOffAnOpponentsStand(GameObject& group, const Transform* stand) {
+    const GameManager* game = GameManager::Instance;
+    if (!game || !stand) return;
+    const auto& own = game->targets;
+    if (std::find(own.begin(), own.end(), stand->gameObject()) != own.end()) return;
+    for (Collider* c : group.GetComponentsInChildren<Collider>(true)) c->SetEnabled(false);
+}
 }  // namespace
 
 void PlateTargetGroup::DeclareOperations(OperationTable<PlateTargetGroup>& ops) {
@@ -60,6 +72,7 @@ Target& PlateTargetGroup::Stand() const {
 }
 
 void PlateTargetGroup::OnStart() {
+    KeepOffAnOpponentsStand(*gameObject(), transform().Ancestor(3));
     plates.clear();
     for (PlateTarget* plate : gameObject()->GetComponentsInChildren<PlateTarget>())
         plates.push_back(plate->gameObject());

@@ -15,7 +15,8 @@ class Target;
 // stand rises. The wheel spins or swings from the group's start; every plate
 // hit adds the plate's points to the stand's popup, and once as many hits as
 // there are plates have landed the stage ends and the sum goes to the player.
-// The level reset destroys the group.
+// The level reset destroys the group. A copy on an opponent's stand takes
+// no hits.
 class PlateTargetGroup : public Component {
   public:
     static constexpr const char* kGroupTag = "plateTarget";

@@ -54,7 +54,7 @@ class PlateKindsTest : public FlowTest {
 
     GameObject* standObject() const { return game().targets.front(); }
     Target& stand() const { return *standObject()->GetComponent<Target>(); }
-    Transform& Holder(int kind, std::initializer_list<int> path) const {
+    Transform& Holder(int kind, const std::vector<int>& path) const {
         Transform* t = &stand().targets[static_cast<size_t>(kind)]->transform();
         for (int i : path) t = t->GetChild(i);
         return *t;

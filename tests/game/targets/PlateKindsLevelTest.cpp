@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,8 @@ namespace {
 // shooting whatever the raised stand offers until the course reaches the end.
 class PlateKindsLevelTest : public PlateKindsTest {
   protected:
+    static constexpr int kClassicKind = 0;
+
     struct Played {
         std::vector<nlohmann::json> stageEnds;
         int shots = 0;
@@ -116,6 +119,51 @@ TEST_F(PlateKindsLevelTest, ThePlatesThemesWheelsPlayToTheFinish) {
     EXPECT_EQ(game().mechanicState, MechanicState::SPRAY);
     ExpectThreeStagesPaid(played, "plates");
     for (const auto& line : played.stageEnds) EXPECT_GT(line["points"].get<int>(), 0);
+}
+
+TEST_F(PlateKindsLevelTest, CopiesOnAnOpponentsStandTakeNoHits) {
+    Play(kClassicKind);
+    struct Case {
+        const char* templateName;
+        int kind;
+        std::vector<int> holder;
+        Vec3 at;
+        const char* tag;
+    };
+    const Case cases[] = {
+        {"barrelStack1", kParking, {1, 0}, {0, 0, 0}, BarrelGroup::kBarrelTag},
+        {"archeryTargets2", kArchery, {1}, {0, 0.53f, 0}, ArcheryTarget::kPieceTag},
+        {"plateWheel1", kPlates, {1}, {0, 0.577f, 0}, PlateTarget::kPlateTag},
+    };
+    GameObject* opponentStand = nullptr;
+    for (GameObject* s : TargetsManager::Instance->allTargets)
+        if (std::find(game().targets.begin(), game().targets.end(), s) == game().targets.end())
+            opponentStand = s;
+    ASSERT_NE(opponentStand, nullptr);
+    Target& theirs = *opponentStand->GetComponent<Target>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.templateName);
+        for (size_t k = 0; k < theirs.targets.size(); ++k)
+            theirs.targets[k]->SetActive(static_cast<int>(k) == c.kind);
+        Transform* holder = &theirs.targets[static_cast<size_t>(c.kind)]->transform();
+        for (int i : c.holder) holder = holder->GetChild(i);
+        GameObject* copy = Place(c.templateName, *holder, c.at);
+        int colliders = 0;
+        for (Collider* col : copy->GetComponentsInChildren<Collider>(true)) {
+            ++colliders;
+            EXPECT_FALSE(col->enabled()) << col->gameObject()->name;
+        }
+        EXPECT_GT(colliders, 0);
+        // The same copy on the player's stand takes them.
+        GameObject* mine = Place(c.templateName, Holder(c.kind, c.holder), c.at);
+        ShowVariant(c.kind);
+        Frames(1);
+        GameObject* tagged = Shootable(mine, c.tag);
+        EXPECT_NE(tagged, nullptr);
+        engine.scene().Destroy(copy);
+        engine.scene().Destroy(mine);
+        Frames(1);
+    }
 }
 
 }  // namespace
