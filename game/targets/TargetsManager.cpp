@@ -309,8 +309,12 @@ void TargetsManager::BuildClassic(GameObject* stand) {
 void TargetsManager::SetFirstThemeTargetVisual(GameObject* stand, int index) {
     if (!stand) return;
     Transform* holder = stand->transform().GetChild(kClassicVariant)->GetChild(kClassicVisuals);
-    for (Transform* child : holder->children()) child->gameObject()->SetActive(false);
-    holder->GetChild(index)->gameObject()->SetActive(true);
+    GameObject* shown = holder->GetChild(index)->gameObject();
+    // The set that stays shown is left on: switching it off and on again would
+    // take its rings' colliders out of the physics world and rebuild them.
+    for (Transform* child : holder->children())
+        if (child->gameObject() != shown) child->gameObject()->SetActive(false);
+    shown->SetActive(true);
 }
 
 const std::string* TargetsManager::TemplateAt(const std::vector<std::string>& list, int index,

@@ -11,14 +11,24 @@
 #include "game/targets/TargetsManager.h"
 #include "game/targets/ThemeManager.h"
 #include "platform/core/GameObject.h"
+#include "platform/input/Input.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/tween/Tweens.h"
 #include "tests/game/flow/FlowFixture.h"
 
 namespace rr::test {
 
-// The game's scene, headless, with helpers for the player's target stands.
+// The game's scene, headless, with physics and input so that shots fly, and
+// helpers for the player's target stands.
 class TargetsTest : public FlowTest {
   protected:
+    TargetsTest() {
+        engine.Add<PhysicsWorld>(engine);
+        input = &engine.Add<Input>(engine);
+    }
+
+    Input* input = nullptr;
+
     TargetsManager& targets() const { return *TargetsManager::Instance; }
     ThemeManager& themes() const { return *ThemeManager::Instance; }
     GameObject* Stand(int stage) const { return game().targets[static_cast<size_t>(stage)]; }
