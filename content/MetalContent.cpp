@@ -28,9 +28,9 @@ using P = PrimitiveType;
 constexpr int kGarageKind = 5;
 constexpr int kGaragePosition = 5;  // the garage's place in the default play order
 constexpr int kGarageVisuals = 1;   // stand c(5) c(1) holds the variants
-constexpr float kPlateRadius = 0.15f;
+constexpr float kPlateRadius = 0.2f;
 constexpr float kPlateThickness = 0.035f;
-constexpr float kLabelFontSize = 1.6f;
+constexpr float kLabelFontSize = 2.0f;
 constexpr float kPlateMoveTime = 2.0f;
 constexpr Color kSteel{0.55f, 0.57f, 0.6f, 1};
 constexpr Color kDarkSteel{0.25f, 0.26f, 0.28f, 1};
@@ -52,14 +52,14 @@ struct PlateRow {
     float halfWidth;                   // of the frame
 };
 constexpr std::array<PlateRow, 4> kRows = {{
-    {3, {-0.45f, 0, 0.45f}, {0, 0.08f, -0.06f}, {"", "", ""}, 0.75f},
-    {4, {-0.6f, -0.2f, 0.2f, 0.6f}, {0, -0.06f, 0.06f, 0.1f}, {"", "", "", "20"}, 0.9f},
+    {3, {-0.5f, 0, 0.5f}, {0, 0.08f, -0.06f}, {"", "", ""}, 0.8f},
+    {4, {-0.69f, -0.23f, 0.23f, 0.69f}, {0, -0.06f, 0.06f, 0.1f}, {"", "", "", "20"}, 0.98f},
     {5,
-     {-0.72f, -0.36f, 0, 0.36f, 0.72f},
+     {-0.9f, -0.45f, 0, 0.45f, 0.9f},
      {0.05f, -0.05f, 0, 0.1f, -0.08f},
      {"", "", "", "40", "20"},
-     1.0f},
-    {4, {-0.55f, -0.18f, 0.18f, 0.55f}, {-0.08f, 0.08f, 0, 0.04f}, {"", "", "", "30"}, 0.85f},
+     1.18f},
+    {4, {-0.66f, -0.22f, 0.22f, 0.66f}, {-0.08f, 0.08f, 0, 0.04f}, {"", "", "", "30"}, 0.95f},
 }};
 
 // The coloured wooden frame the plates bob in front of.
