@@ -34,8 +34,9 @@ inline constexpr Vec3 kBackboardSize{0.1f, 3.0f, 2.9f};
 // The frame: two legs and a foot.
 inline constexpr float kLegHeight = 0.9f;
 inline constexpr float kLegZ = 0.55f;
-// Popups float above the board.
-inline constexpr Vec3 kPopupAt{-0.3f, 3.05f, 0};
+// Popups start at the top of the rings and rise clear of the board, below
+// the HUD's feedback word.
+inline constexpr Vec3 kPopupAt{-0.3f, 2.5f, 0};
 inline constexpr float kPopupFontSize = 6.0f;
 inline constexpr Color kRingPopupColor{1.0f, 0.86f, 0.2f, 1};
 inline constexpr Color kScorePopupColor{1.0f, 1.0f, 1.0f, 1};
