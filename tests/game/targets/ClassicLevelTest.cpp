@@ -151,5 +151,28 @@ TEST_F(ClassicLevelTest, ABoardCornerIsAMissThatStillEndsTheStage) {
     EXPECT_EQ(misses, 1);
 }
 
+TEST_F(ClassicLevelTest, AShotThroughAnObstacleStillReachesTheRingBehindIt) {
+    // A level that shows an obstacle and keeps the board still.
+    store.SetInt("level", 2);
+    Build();
+    ASSERT_EQ(levels().currentLevel, 2);
+    PlayToFirstStage();
+    ASSERT_TRUE(RunUntil([&] { return game().gameState == GameState::SHOOTING_START; }, 8));
+    Seconds(0.3);
+    Target& t = StandTarget(0);
+    ASSERT_EQ(ShownObstacle(t), 0);
+    // Wait for the plank to pass in front of the centre ring, then shoot through it.
+    TargetCircle* centre = Ring(Stand(0), 150);
+    ASSERT_NE(centre, nullptr);
+    Transform& plank = t.obstacles[0]->transform();
+    ASSERT_TRUE(RunUntil(
+        [&] { return std::fabs(plank.position().y - centre->transform().position().y) < 0.05f; },
+        4));
+    AimAt(centre->transform().position());
+    Tap();
+    ASSERT_TRUE(RunUntil([&] { return t.isDown; }, 4));
+    EXPECT_EQ(PlayerGains(), (std::vector<int>{150}));
+}
+
 }  // namespace
 }  // namespace rr::test

@@ -136,22 +136,26 @@ TEST_F(TargetsTest, ThemePositionSixAlwaysBuildsVariantZeroWhileItsCounterGrows)
 }
 
 TEST_F(TargetsTest, CountersFollowThePositionInThePlayOrderNotTheKind) {
-    Build();
-    // A remote order that puts theme kind 5 at position 2.
-    themes().themeOrder = {0, 1, 5, 2, 3, 4, 6, 7, 8, 9};
-    themes().currentTheme = 2;
+    // A remote order that puts theme kind 5 at position 2, the position being played.
+    remote.SetValue("remoteLevelOrder", "0,1,5,2,3,4,6,7,8,9");
+    store.SetInt("theme", 2);
+    store.SetInt("theme3Index", 1);
+    store.SetInt("theme6Index", 2);
+    Build([&] {
+        TargetsManager& t = Find<TargetsManager>();
+        t.themeIndexLimit[2] = 3;
+        t.themeIndexLimit[5] = 4;
+    });
+    ASSERT_EQ(themes().currentTheme, 2);
     ASSERT_EQ(themes().GetCurrentThemeIndex(), 5);
-    targets().themeIndex[2] = 1;
-    targets().themeIndexLimit[2] = 3;
-    targets().themeIndex[5] = 2;
-    targets().themeIndexLimit[5] = 4;
     EXPECT_EQ(targets().GetObjectIndexRespectToTheme(), 1);
     targets().IncreaseNumbers();
     EXPECT_EQ(store.GetInt("theme3Index", -1), 2);
-    EXPECT_FALSE(store.HasKey("theme6Index"));
+    EXPECT_EQ(store.GetInt("theme6Index", -1), 2);
     targets().IncreaseNumbers();  // 3 reaches the limit of position 2: back to the first
     EXPECT_EQ(targets().GetObjectIndexRespectToTheme(), 0);
     EXPECT_EQ(store.GetInt("theme3Index", -1), 3);  // the stored value catches up next time
+    EXPECT_EQ(store.GetInt("theme6Index", -1), 2);
 }
 
 TEST_F(TargetsTest, PositionsPastTheListBuildVariantZeroAndStoreNothing) {
