@@ -7,11 +7,15 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/GunManager.h"
 #include "game/shooting/Gun.h"
+#include "game/targets/ArcheryGroup.h"
+#include "game/targets/BarrelGroup.h"
 #include "game/targets/BottleGroup.h"
 #include "game/targets/BreakableFarmGroup.h"
 #include "game/targets/BreakableRopeObj.h"
 #include "game/targets/BrekableFarmObjsController.h"
 #include "game/targets/CityBrekable.h"
+#include "game/targets/MetalPointGroup.h"
+#include "game/targets/PlateTargetGroup.h"
 #include "game/targets/RopeGroup.h"
 #include "game/targets/RopeUtil.h"
 #include "game/targets/Target.h"
@@ -270,8 +274,17 @@ void TargetsManager::ResetTargets() {
         if (auto* group = o->GetComponent<WoodenGroup>()) group->Reset();
     for (GameObject* o : scene().FindAllWithTag(BreakableFarmGroup::kGroupTag))
         if (auto* group = o->GetComponent<BreakableFarmGroup>()) group->Reset();
+    // Reused variants must take hits again next level; built copies must not pile up.
+    for (GameObject* o : scene().FindAllWithTag(MetalPointGroup::kGroupTag))
+        if (auto* group = o->GetComponent<MetalPointGroup>()) group->Reset();
     for (GameObject* o : scene().FindAllWithTag(BreakableRopeObj::kTag))
         if (auto* rope = o->GetComponent<BreakableRopeObj>()) rope->Reset();
+    for (GameObject* o : scene().FindAllWithTag(BarrelGroup::kGroupTag))
+        if (auto* group = o->GetComponent<BarrelGroup>()) group->DestroyBarrels();
+    for (GameObject* o : scene().FindAllWithTag(ArcheryGroup::kGroupTag))
+        if (auto* group = o->GetComponent<ArcheryGroup>()) group->ResetArcheryGroup();
+    for (GameObject* o : scene().FindAllWithTag(PlateTargetGroup::kGroupTag))
+        if (auto* group = o->GetComponent<PlateTargetGroup>()) group->ResetPlateGroup();
 }
 
 int TargetsManager::GetObjectIndexRespectToTheme() {
