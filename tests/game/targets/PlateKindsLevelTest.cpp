@@ -5,10 +5,13 @@
 #include <vector>
 
 #include "game/flow/GameManager.h"
+#include "game/flow/LevelManager.h"
+#include "game/targets/ArcheryGroup.h"
 #include "game/targets/ArcheryTarget.h"
 #include "game/targets/BarrelGroup.h"
 #include "game/targets/MetalPointGroup.h"
 #include "game/targets/PlateTarget.h"
+#include "game/targets/PlateTargetGroup.h"
 #include "game/targets/ThemeManager.h"
 #include "platform/physics/Collider.h"
 #include "tests/game/targets/PlateKindsFixture.h"
@@ -50,6 +53,11 @@ class PlateKindsLevelTest : public PlateKindsTest {
             if (!ui.feedbackText)
                 ui.feedbackText = engine.scene().CreateObject("feedback")->AddComponent<Text>();
         });
+        return PlayStages(tag);
+    }
+
+    // One level from its start on the already built scene.
+    Played PlayStages(const std::string& tag) {
         Played played;
         PlayToFirstStage();
         for (int stage = 0; stage < 3; ++stage) {
@@ -120,6 +128,39 @@ TEST_F(PlateKindsLevelTest, ThePlatesThemesWheelsPlayToTheFinish) {
     ExpectThreeStagesPaid(played, "plates");
     for (const auto& line : played.stageEnds) EXPECT_GT(line["points"].get<int>(), 0);
 }
+
+// The level reset must leave each kind ready for the theme's next level: the
+// reused metal plates take hits again, built copies are gone.
+struct NextLevelCase {
+    int position;
+    const char* tag;
+    const char* groupTag;
+    bool builtCopies;
+};
+
+class PlateKindsNextLevelTest : public PlateKindsLevelTest,
+                                public testing::WithParamInterface<NextLevelCase> {};
+
+TEST_P(PlateKindsNextLevelTest, AfterTheLevelResetTheThemesNextLevelPlaysAgain) {
+    const NextLevelCase& c = GetParam();
+    const size_t firstEnds = PlayLevel(c.position, c.tag).stageEnds.size();
+    Find<LevelManager>().ResetLevel();
+    Seconds(0.1);
+    if (c.builtCopies) {
+        EXPECT_TRUE(engine.scene().FindAllWithTag(c.groupTag).empty());
+    }
+    const Played again = PlayStages(c.tag);
+    EXPECT_EQ(game().currentStage, GameManager::kFinishStage);
+    EXPECT_EQ(again.stageEnds.size(), firstEnds + 3)
+        << "each stand of the next level ends its stage";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, PlateKindsNextLevelTest,
+    testing::Values(NextLevelCase{5, MetalPointGroup::kPlateTag, MetalPointGroup::kGroupTag, false},
+                    NextLevelCase{7, BarrelGroup::kBarrelTag, BarrelGroup::kGroupTag, true},
+                    NextLevelCase{8, ArcheryTarget::kPieceTag, ArcheryGroup::kGroupTag, true},
+                    NextLevelCase{9, PlateTarget::kPlateTag, PlateTargetGroup::kGroupTag, true}));
 
 TEST_F(PlateKindsLevelTest, CopiesOnAnOpponentsStandTakeNoHits) {
     Play(kClassicKind);
