@@ -37,9 +37,7 @@ class RaceLevelTest : public FlowTest {
     }
 };
 
-// Disabled: the time bonus order for two opponents with close times disagrees
-// with the results board since the stands and screens landed; to be settled.
-TEST_F(RaceLevelTest, DISABLED_AClassicLevelWithBothOpponentsRacingEndsWithTheOutcome) {
+TEST_F(RaceLevelTest, AClassicLevelWithBothOpponentsRacingEndsWithTheOutcome) {
     store.SetInt("0", 1);  // the loading hint is done: the opponents race from the start
     store.SetString("name", "ACE");
     Build();

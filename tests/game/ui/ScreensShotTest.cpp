@@ -174,9 +174,7 @@ class ScreensShotTest : public ::testing::Test {
     int w_ = 0, h_ = 0;
 };
 
-// Disabled: the feedback word's gold share on the HUD picture fell below its
-// mark once the claim area and hints joined the screen; to be re-measured.
-TEST_F(ScreensShotTest, DISABLED_MainMenuHudAndLevelComplete) {
+TEST_F(ScreensShotTest, MainMenuHudAndLevelComplete) {
     Capture("main_menu");
     ASSERT_EQ(w_, 540);
     ASSERT_EQ(h_, 960);
@@ -195,14 +193,14 @@ TEST_F(ScreensShotTest, DISABLED_MainMenuHudAndLevelComplete) {
     EXPECT_GT(Share("HapticButton", Purple), 0.3f);
 
     PlayToFirstStage();
+    // A hit shows the feedback word; the same shot has closed the aiming hint.
+    TutorialManager::Instance->CloseTutorialById("1");
     ui().OpenFeedbackText(120, "");
     Seconds(0.6f);
     Capture("hud");
     EXPECT_GT(Share("FeedbackText", Gold), 0.05f);
     EXPECT_GT(Share("LevelText", White), 0.05f);
 
-    // The shot that would end the stages also ends the aiming hint.
-    TutorialManager::Instance->CloseTutorialById("1");
     ScoreboardManager::Instance->player.score = 150;
     game().SetGameState(GameState::LEVEL_END);
     Seconds(3.0f);
