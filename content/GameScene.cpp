@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "content/BreakableThemesContent.h"
 #include "content/ClaimContent.h"
 #include "content/CompetitionContent.h"
 #include "content/CourseBuilder.h"
@@ -100,6 +101,7 @@ GameObject* BuildGameScene(Engine& engine) {
     BuildShootingContent(scene, *guns, sounds);
     BuildCompetitionContent(kit, *board, *opponents, *targets);
     BuildPlateKindsContent(scene, *game, *targets, *themes, sounds);
+    BuildBreakableThemesContent(scene, *game, *targets, *themes, sounds);
     BuildTutorialContent(kit, *tutorial, *game, guns->allGunScript);
     BuildScreens(engine, *managers);
     if (auto* ui = managers->GetComponent<UIManager>()) BuildClaimContent(scene, *ui);

@@ -4,6 +4,7 @@
 
 #include "game/competition/ScoreboardManager.h"
 #include "game/targets/Destruction.h"
+#include "game/targets/OpponentStands.h"
 #include "game/targets/ScorePopup.h"
 #include "game/targets/TargetsManager.h"
 #include "game/ui/UIManager.h"
@@ -36,6 +37,7 @@ void BottleGroup::DeclareOperations(OperationTable<BottleGroup>& ops) {
 void BottleGroup::OnStart() {
     for (Transform* child : transform().children())
         allBottlesInGroup.push_back(child->gameObject());
+    if (targetParent) OpponentStands::KeepOff(*gameObject(), &targetParent->transform());
 }
 
 void BottleGroup::TriggerAfterShooting() {

@@ -1,5 +1,6 @@
 #include "game/targets/WoodenTarget.h"
 
+#include "game/targets/OpponentStands.h"
 #include "game/targets/WoodenGroup.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
@@ -14,14 +15,18 @@ constexpr float kTintSeconds = 0.2f;
 // Log root, its wooden targets' holder, this target.
 constexpr int kLogRootUp = 2;
 constexpr int kBrokenLogChild = 0;
+// The log holder, its logs variant, the stand.
+constexpr int kStandAboveHolder = 2;
 }  // namespace
 
 void WoodenTarget::OnStart() {
     // The log root's parent is the log holder that carries the group.
     if (Transform* root = transform().Ancestor(kLogRootUp))
         if (Transform* holder = root->parent())
-            if (auto* group = holder->gameObject()->GetComponent<WoodenGroup>())
+            if (auto* group = holder->gameObject()->GetComponent<WoodenGroup>()) {
                 woodenGroup = group;
+                OpponentStands::KeepOff(*gameObject(), holder->Ancestor(kStandAboveHolder));
+            }
 }
 
 void WoodenTarget::AddPointToGroup() {
