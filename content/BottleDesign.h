@@ -13,14 +13,14 @@ namespace rr::design::bottles {
 // --- The shelf (stand c(1) c(0)) and its top tier (c(1) c(1)) ---------------------
 // Shots that land on the wood are misses, like the board around a target.
 inline constexpr Vec3 kShelfAt{-0.1f, 0.45f, 0};
-inline constexpr Vec3 kShelfSize{0.45f, 0.06f, 2.2f};
+inline constexpr Vec3 kShelfSize{0.5f, 0.06f, 2.3f};
 inline constexpr float kGroundY = -1.0f;  // the stand's foot, in variant space
 inline constexpr float kLegInset = 0.08f;
 inline constexpr float kLegWidth = 0.07f;
-inline constexpr Vec3 kSkirtSize{0.03f, 0.22f, 2.2f};
-inline constexpr Vec3 kTopAt{0.07f, 1.0f, 0};
-inline constexpr Vec3 kTopSize{0.26f, 0.05f, 1.5f};
-inline constexpr float kTopPostZ = 0.68f;
+inline constexpr Vec3 kSkirtSize{0.03f, 0.22f, 2.3f};
+inline constexpr Vec3 kTopAt{0.08f, 1.12f, 0};
+inline constexpr Vec3 kTopSize{0.28f, 0.05f, 1.7f};
+inline constexpr float kTopPostZ = 0.79f;
 inline constexpr Color kShelfWood{0.62f, 0.42f, 0.24f, 1};
 inline constexpr Color kShelfDark{0.40f, 0.26f, 0.15f, 1};
 inline constexpr Color kSkirtRed{0.75f, 0.16f, 0.13f, 1};
@@ -40,19 +40,19 @@ struct Shape {
     float neckRadius;  // of the neck
     float neck;        // height of the shoulder and neck above the body
 };
-inline constexpr Shape kBeer{0.07f, 0.27f, 0.026f, 0.15f};
-inline constexpr Shape kWine{0.075f, 0.30f, 0.024f, 0.18f};
-inline constexpr Shape kSoda{0.065f, 0.22f, 0.03f, 0.1f};
+inline constexpr Shape kBeer{0.085f, 0.33f, 0.03f, 0.18f};
+inline constexpr Shape kWine{0.09f, 0.36f, 0.028f, 0.21f};
+inline constexpr Shape kSoda{0.08f, 0.27f, 0.036f, 0.12f};
 inline constexpr float kBottleMass = 0.4f;
 // A fall from the shelf to the ground breaks a bottle; tipping over on the shelf does not.
 inline constexpr float kStrength = 2.2f;
 // The shards: light, pushed hard enough to knock a close neighbour over or break it.
-inline constexpr int kShards = 6;
+inline constexpr int kShards = 8;  // two of them fly straight along the row
 inline constexpr Vec3 kShardSize{0.05f, 0.08f, 0.015f};
 inline constexpr float kShardMass = 0.04f;
 inline constexpr float kShardPush = 6.0f;
 inline constexpr float kShardSpin = 0.01f;
-inline constexpr float kLabelHeight = 0.09f;
+inline constexpr float kLabelHeight = 0.11f;
 inline constexpr Color kCap{0.85f, 0.75f, 0.25f, 1};
 inline constexpr Color kFoil{0.55f, 0.12f, 0.16f, 1};
 
@@ -87,41 +87,41 @@ inline constexpr std::array<Variant, 2> kVariants = {{
     {"barShelf",
      {kBrown, kGreen, kBlue},
      {{{5,
-        {{{K::Beer, false, -0.44f},
-          {K::Wine, false, -0.22f},
+        {{{K::Beer, false, -0.51f},
+          {K::Wine, false, -0.25f},
           {K::Beer, false, 0},
-          {K::Wine, false, 0.22f},
-          {K::Beer, false, 0.44f}}}},
+          {K::Wine, false, 0.25f},
+          {K::Beer, false, 0.51f}}}},
        {7,
-        {{{K::Soda, false, -0.45f},
-          {K::Beer, false, -0.15f},
-          {K::Beer, false, 0.15f},
-          {K::Soda, false, 0.45f},
-          {K::Wine, true, -0.3f},
+        {{{K::Soda, false, -0.52f},
+          {K::Beer, false, -0.17f},
+          {K::Beer, false, 0.17f},
+          {K::Soda, false, 0.52f},
+          {K::Wine, true, -0.34f},
           {K::Wine, true, 0},
-          {K::Wine, true, 0.3f}}}},
+          {K::Wine, true, 0.34f}}}},
        {4,
-        {{{K::Beer, false, -0.7f},
+        {{{K::Beer, false, -0.8f},
           {K::Soda, false, 0},
-          {K::Beer, false, 0.7f},
+          {K::Beer, false, 0.8f},
           {K::Wine, true, 0.0f}}}}}}},
     {"picnicCrates",
      {kGreen, kRed, kBlue},
      {{{6,
-        {{{K::Soda, false, -0.62f},
-          {K::Soda, false, -0.46f},
-          {K::Wine, false, -0.08f},
-          {K::Wine, false, 0.08f},
-          {K::Soda, false, 0.46f},
-          {K::Soda, false, 0.62f}}}},
+        {{{K::Soda, false, -0.71f},
+          {K::Soda, false, -0.53f},
+          {K::Wine, false, -0.09f},
+          {K::Wine, false, 0.09f},
+          {K::Soda, false, 0.53f},
+          {K::Soda, false, 0.71f}}}},
        {6,
-        {{{K::Beer, false, -0.5f},
+        {{{K::Beer, false, -0.57f},
           {K::Beer, false, 0},
-          {K::Beer, false, 0.5f},
-          {K::Soda, true, -0.5f},
+          {K::Beer, false, 0.57f},
+          {K::Soda, true, -0.57f},
           {K::Soda, true, 0},
-          {K::Soda, true, 0.5f}}}},
-       {3, {{{K::Wine, true, -0.55f}, {K::Beer, false, 0}, {K::Wine, true, 0.55f}}}}}}},
+          {K::Soda, true, 0.57f}}}},
+       {3, {{{K::Wine, true, -0.63f}, {K::Beer, false, 0}, {K::Wine, true, 0.63f}}}}}}},
 }};
 
 }  // namespace rr::design::bottles
