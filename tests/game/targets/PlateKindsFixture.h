@@ -10,9 +10,11 @@
 #include "game/shooting/ShootingBullet.h"
 #include "game/targets/Target.h"
 #include "game/targets/TargetsManager.h"
+#include "game/targets/ThemeManager.h"
 #include "game/ui/UIManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
@@ -97,6 +99,73 @@ class PlateKindsTest : public FlowTest {
             if (!j.is_discarded() && j.value("kind", "") == kind) out.push_back(j);
         }
         return out;
+    }
+
+    struct Played {
+        std::vector<nlohmann::json> stageEnds;
+        int shots = 0;
+    };
+
+    // Something of `tag` on the stand that a projectile can still hit.
+    static GameObject* Shootable(GameObject* stand, const std::string& tag) {
+        GameObject* found = nullptr;
+        stand->scene()->Visit(
+            [&](GameObject* o) {
+                if (found) return false;
+                if (o->tag == tag && o->transform().IsChildOf(&stand->transform())) {
+                    auto* c = o->GetComponent<Collider>();
+                    if (c && c->enabled()) found = o;
+                }
+                return true;
+            },
+            false);
+        return found;
+    }
+
+    // Plays one level of the theme at `themePosition` to its end, firing at the
+    // first thing of `tag` each raised stand offers (once a stage in a normal
+    // level, every quarter second in a spray level); keeps the trace lines of
+    // `stageEndKind`.
+    Played PlayLevel(int themePosition, const std::string& tag,
+                     const std::string& stageEndKind = "groupEnd") {
+        store.SetInt(ThemeManager::kThemeKey, themePosition);
+        Build([&] {
+            UIManager& ui = Find<UIManager>();
+            if (!ui.feedbackText)
+                ui.feedbackText = engine.scene().CreateObject("feedback")->AddComponent<Text>();
+        });
+        return PlayStages(tag, stageEndKind);
+    }
+
+    // One level from its start on the already built scene.
+    Played PlayStages(const std::string& tag, const std::string& stageEndKind = "groupEnd") {
+        Played played;
+        PlayToFirstStage();
+        for (int stage = 0; stage < 3; ++stage) {
+            SCOPED_TRACE(stage);
+            EXPECT_TRUE(
+                RunUntil([&] { return game().gameState == GameState::SHOOTING_START; }, 10));
+            EXPECT_EQ(game().currentStage, stage);
+            Seconds(0.4);  // the stand turns up and its content starts
+            GameObject* stand = game().targets[static_cast<size_t>(stage)];
+            Target& target = *stand->GetComponent<Target>();
+            // A normal level fires once a stage; a spray level keeps firing.
+            const bool spray = game().mechanicState == MechanicState::SPRAY;
+            for (int tries = 0; tries < 80 && !target.isDown; ++tries) {
+                if (GameObject* aim = Shootable(stand, tag);
+                    aim && (spray || played.shots == stage)) {
+                    FireAt(aim->transform().position());
+                    ++played.shots;
+                    // A single shot ends the shooting, as the gun's release does.
+                    if (!spray) game().SetGameState(GameState::SHOOTING_END);
+                }
+                Seconds(0.25);
+            }
+            EXPECT_TRUE(target.isDown);
+        }
+        EXPECT_TRUE(RunUntil([&] { return game().gameState == GameState::LEVEL_END; }, 15));
+        played.stageEnds = Read(stageEndKind);
+        return played;
     }
 
     int PlayerScore() const { return ScoreboardManager::Instance->player.score; }

@@ -25,66 +25,6 @@ class PlateKindsLevelTest : public PlateKindsTest {
   protected:
     static constexpr int kClassicKind = 0;
 
-    struct Played {
-        std::vector<nlohmann::json> stageEnds;
-        int shots = 0;
-    };
-
-    // Something of `tag` on the stand that a projectile can still hit.
-    static GameObject* Shootable(GameObject* stand, const std::string& tag) {
-        GameObject* found = nullptr;
-        stand->scene()->Visit(
-            [&](GameObject* o) {
-                if (found) return false;
-                if (o->tag == tag && o->transform().IsChildOf(&stand->transform())) {
-                    auto* c = o->GetComponent<Collider>();
-                    if (c && c->enabled()) found = o;
-                }
-                return true;
-            },
-            false);
-        return found;
-    }
-
-    Played PlayLevel(int themePosition, const std::string& tag) {
-        store.SetInt(ThemeManager::kThemeKey, themePosition);
-        Build([&] {
-            UIManager& ui = Find<UIManager>();
-            if (!ui.feedbackText)
-                ui.feedbackText = engine.scene().CreateObject("feedback")->AddComponent<Text>();
-        });
-        return PlayStages(tag);
-    }
-
-    // One level from its start on the already built scene.
-    Played PlayStages(const std::string& tag) {
-        Played played;
-        PlayToFirstStage();
-        for (int stage = 0; stage < 3; ++stage) {
-            SCOPED_TRACE(stage);
-            EXPECT_TRUE(
-                RunUntil([&] { return game().gameState == GameState::SHOOTING_START; }, 10));
-            EXPECT_EQ(game().currentStage, stage);
-            Seconds(0.4);  // the stand turns up and its content starts
-            GameObject* stand = game().targets[static_cast<size_t>(stage)];
-            Target& target = *stand->GetComponent<Target>();
-            // A normal level fires once a stage; a spray level keeps firing.
-            const bool spray = game().mechanicState == MechanicState::SPRAY;
-            for (int tries = 0; tries < 80 && !target.isDown; ++tries) {
-                if (GameObject* aim = Shootable(stand, tag);
-                    aim && (spray || played.shots == stage)) {
-                    FireAt(aim->transform().position());
-                    ++played.shots;
-                }
-                Seconds(0.25);
-            }
-            EXPECT_TRUE(target.isDown);
-        }
-        EXPECT_TRUE(RunUntil([&] { return game().gameState == GameState::LEVEL_END; }, 15));
-        played.stageEnds = Read("groupEnd");
-        return played;
-    }
-
     void ExpectThreeStagesPaid(const Played& played, const char* group) {
         ASSERT_EQ(played.stageEnds.size(), 3u);
         std::vector<int> paid;
