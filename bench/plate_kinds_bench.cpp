@@ -1,6 +1,7 @@
-// Headless frames of the game's course at stage 1 of the garage, archery and
-// plates themes (metal plates bobbing, archery targets moving, plate wheels
-// turning on the player's and the opponents' stands), and the first second
+// Headless frames of the game's course at stage 1 of the garage, archery,
+// plates, bottles, logs and farm themes (metal plates bobbing, archery targets
+// moving, plate wheels turning, bottles on shelves, logs on rests, farm
+// objects swaying, on the player's and the opponents' stands), and the first second
 // after the parking theme's barrel piles on every stand are set free and come
 // down. Counts heap allocations per frame.
 #include <benchmark/benchmark.h>
@@ -118,6 +119,29 @@ void BM_PlateWheelsFrame(benchmark::State& state) {
     SteadyFrame(state, 9);
 }
 BENCHMARK(BM_PlateWheelsFrame)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// Stage 1 of the bottles, logs and farm themes: bottles on their shelves, logs
+// on their rests and farm objects swaying on their holders, on every stand.
+void BM_BottleShelvesFrame(benchmark::State& state) {
+    SteadyFrame(state, 1);
+}
+BENCHMARK(BM_BottleShelvesFrame)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+void BM_LogsFrame(benchmark::State& state) {
+    SteadyFrame(state, 2);
+}
+BENCHMARK(BM_LogsFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_FarmObjectsFrame(benchmark::State& state) {
+    SteadyFrame(state, 3);
+}
+BENCHMARK(BM_FarmObjectsFrame)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);

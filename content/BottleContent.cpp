@@ -50,6 +50,7 @@ void Plank(PlateKindsKit& kit, GameObject* plank, const Vec3& size, bool player)
 
 void Shelf(PlateKindsKit& kit, GameObject* variant, bool player) {
     Transform& v = variant->transform();
+    SceneKit& k = kit.kit();
     GameObject* shelf = v.GetChild(kShelfChild)->gameObject();
     shelf->transform().SetLocalPosition(kShelfAt);
     Plank(kit, shelf, kShelfSize, player);
@@ -60,6 +61,12 @@ void Shelf(PlateKindsKit& kit, GameObject* variant, bool player) {
         for (float z : {-legZ, legZ})
             kit.Solid("leg", shelf, P::Cube, {x, -legHeight * 0.5f, z},
                       {kLegWidth, legHeight, kLegWidth}, kShelfDark);
+    if (player) {
+        GameObject* floor =
+            k.Point("floor", shelf, {kFloorX, kGroundY - kShelfAt.y + kFloorSize.y * 0.5f, 0});
+        floor->tag = kMissTag;
+        floor->AddComponent<BoxCollider>(kFloorSize);
+    }
     // A striped skirt along the front, fairground style.
     const float stripe = kSkirtSize.z / static_cast<float>(kSkirtStripes);
     for (int i = 0; i < kSkirtStripes; ++i)

@@ -15,6 +15,9 @@ namespace rr::design::bottles {
 inline constexpr Vec3 kShelfAt{-0.1f, 0.45f, 0};
 inline constexpr Vec3 kShelfSize{0.5f, 0.06f, 2.3f};
 inline constexpr float kGroundY = -1.0f;  // the stand's foot, in variant space
+// A floor at the stand's foot catches what falls off the shelf (nothing is seen of it).
+inline constexpr Vec3 kFloorSize{1.0f, 0.08f, 3.0f};
+inline constexpr float kFloorX = 0.1f;  // from the shelf, down the range
 inline constexpr float kLegInset = 0.08f;
 inline constexpr float kLegWidth = 0.07f;
 inline constexpr Vec3 kSkirtSize{0.03f, 0.22f, 2.3f};
