@@ -7,6 +7,7 @@
 #include "game/competition/OpponentsManager.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/GunManager.h"
+#include "game/flow/LevelManager.h"
 #include "game/shooting/Gun.h"
 #include "game/targets/BottleGroup.h"
 #include "game/targets/BreakableFarmGroup.h"
@@ -111,6 +112,37 @@ TEST_F(BreakableThemesLevelTest, AShotOnTheShelfsWoodIsAMissThatEndsTheStage) {
     EXPECT_EQ(Lines("groupHit"), 0);
     EXPECT_EQ(Lines("breakable"), 0);
 }
+
+// The level reset must leave each theme ready for its next level: the built
+// copies are gone and the stands play again.
+struct NextLevelCase {
+    int position;
+    const char* tag;
+    const char* stageEndKind;
+    const char* builtTag;  // what the builders made, removed by the reset
+};
+
+class BreakableThemesNextLevelTest : public BreakableThemesLevelTest,
+                                     public testing::WithParamInterface<NextLevelCase> {};
+
+TEST_P(BreakableThemesNextLevelTest, AfterTheLevelResetTheThemesNextLevelPlaysAgain) {
+    const NextLevelCase& c = GetParam();
+    const size_t firstEnds = PlayLevel(c.position, c.tag, c.stageEndKind).stageEnds.size();
+    Find<LevelManager>().ResetLevel();
+    Seconds(0.1);
+    EXPECT_TRUE(engine.scene().FindAllWithTag(c.builtTag).empty());
+    const Played again = PlayStages(c.tag, c.stageEndKind);
+    EXPECT_EQ(game().currentStage, GameManager::kFinishStage);
+    EXPECT_GE(again.stageEnds.size(), firstEnds + 3)
+        << "each stand of the next level ends its stage";
+}
+
+INSTANTIATE_TEST_SUITE_P(BreakableThemes, BreakableThemesNextLevelTest,
+                         testing::Values(NextLevelCase{1, BottleGroup::kBottleTag, "groupHit",
+                                                       BottleGroup::kBottleTag},
+                                         NextLevelCase{2, WoodenTarget::kTag, "groupHit", "Logs"},
+                                         NextLevelCase{3, BreakableFarmGroup::kObjectTag, "passage",
+                                                       BreakableFarmGroup::kObjectTag}));
 
 struct OpponentCase {
     int position;
