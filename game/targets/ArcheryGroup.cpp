@@ -11,6 +11,7 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/GunManager.h"
 #include "game/shooting/Gun.h"
+#include "game/targets/OpponentStands.h"
 #include "game/targets/ScorePopup.h"
 #include "game/targets/Target.h"
 #include "game/targets/TargetsManager.h"
@@ -42,15 +43,6 @@ constexpr std::array<float, 3> kWaveDelays{0.0f, 0.15f, 0.3f};
 // Movement 4: four targets meet at one point above the first, in a wave.
 constexpr float kMeetHeight = 0.3f;
 constexpr std::array<float, 4> kMeetDelays{0.0f, 0.15f, 0.3f, 0.3f};
-// The opponents' stands are only watched, never shot: a copy built on one
-// takes no hits, so a stray shot cannot end the player's stage from there.
-void KeepOffAnOpponentsStand(GameObject& group, const Transform* stand) {
-    const GameManager* game = GameManager::Instance;
-    if (!game || !stand) return;
-    const auto& own = game->targets;
-    if (std::find(own.begin(), own.end(), stand->gameObject()) != own.end()) return;
-    for (Collider* c : group.GetComponentsInChildren<Collider>(true)) c->SetEnabled(false);
-}
 }  // namespace
 
 void ArcheryGroup::DeclareOperations(OperationTable<ArcheryGroup>& ops) {
@@ -84,7 +76,7 @@ Transform& ArcheryGroup::TargetAt(int index) const {
 }
 
 void ArcheryGroup::OnStart() {
-    KeepOffAnOpponentsStand(*gameObject(), transform().Ancestor(3));
+    OpponentStands::KeepOff(*gameObject(), transform().Ancestor(3));
     targets.clear();
     targetPositions_.clear();
     healths.clear();

@@ -11,6 +11,7 @@
 #include "game/flow/GunManager.h"
 #include "game/shooting/Gun.h"
 #include "game/targets/Destruction.h"
+#include "game/targets/OpponentStands.h"
 #include "game/targets/ScorePopup.h"
 #include "game/targets/Target.h"
 #include "game/targets/TargetsManager.h"
@@ -27,15 +28,6 @@ namespace rr {
 
 namespace {
 constexpr float kStageEndFeedback = 120.0f;
-// The opponents' stands are only watched, never shot: a copy built on one
-// takes no hits, so a stray shot cannot end the player's stage from there.
-void KeepOffAnOpponentsStand(GameObject& group, const Transform* stand) {
-    const GameManager* game = GameManager::Instance;
-    if (!game || !stand) return;
-    const auto& own = game->targets;
-    if (std::find(own.begin(), own.end(), stand->gameObject()) != own.end()) return;
-    for (Collider* c : group.GetComponentsInChildren<Collider>(true)) c->SetEnabled(false);
-}
 }  // namespace
 
 void BarrelGroup::DeclareOperations(OperationTable<BarrelGroup>& ops) {
@@ -56,7 +48,7 @@ Target& BarrelGroup::Stand() const {
 }
 
 void BarrelGroup::OnStart() {
-    KeepOffAnOpponentsStand(*gameObject(), transform().Ancestor(4));
+    OpponentStands::KeepOff(*gameObject(), transform().Ancestor(4));
 }
 
 void BarrelGroup::ActivateAllBarrels() {

@@ -10,6 +10,7 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/GunManager.h"
 #include "game/shooting/Gun.h"
+#include "game/targets/OpponentStands.h"
 #include "game/targets/PlateTarget.h"
 #include "game/targets/ScorePopup.h"
 #include "game/targets/Target.h"
@@ -41,15 +42,6 @@ constexpr WheelTurn kTurns[] = {
     {-360.0f, 4.0f, Ease::Linear, LoopType::Restart},
     {-180.0f, 3.0f, Ease::InOutQuad, LoopType::Yoyo},
 };
-// The opponents' stands are only watched, never shot: a copy built on one
-// takes no hits, so a stray shot cannot end the player's stage from there.
-void KeepOffAnOpponentsStand(GameObject& group, const Transform* stand) {
-    const GameManager* game = GameManager::Instance;
-    if (!game || !stand) return;
-    const auto& own = game->targets;
-    if (std::find(own.begin(), own.end(), stand->gameObject()) != own.end()) return;
-    for (Collider* c : group.GetComponentsInChildren<Collider>(true)) c->SetEnabled(false);
-}
 }  // namespace
 
 void PlateTargetGroup::DeclareOperations(OperationTable<PlateTargetGroup>& ops) {
@@ -72,7 +64,7 @@ Target& PlateTargetGroup::Stand() const {
 }
 
 void PlateTargetGroup::OnStart() {
-    KeepOffAnOpponentsStand(*gameObject(), transform().Ancestor(3));
+    OpponentStands::KeepOff(*gameObject(), transform().Ancestor(3));
     plates.clear();
     for (PlateTarget* plate : gameObject()->GetComponentsInChildren<PlateTarget>())
         plates.push_back(plate->gameObject());
