@@ -4,10 +4,13 @@
 // iteration is one 1/60 s frame. After the warm-up the steady state must not
 // touch the heap nor create a scene object: new objects or a shot without a
 // projectile fail the run; heap allocations are counted and mark the result
-// "ALLOCATES".
+// "ALLOCATES". Allocations count operator new and Bullet's own allocator.
 #include <benchmark/benchmark.h>
 
+#include <LinearMath/btAlignedAllocator.h>
+#include <atomic>
 #include <cstdio>
+#include <cstdlib>
 
 #include "AllocationCounter.h"
 #include "content/ShootingContent.h"
@@ -32,6 +35,19 @@
 namespace {
 
 using namespace rr;
+
+// Bullet allocates through its own hook, not operator new: count those too.
+std::atomic<long long> g_bulletAllocations{0};
+void* CountedBulletAlloc(size_t size) {
+    g_bulletAllocations.fetch_add(1, std::memory_order_relaxed);
+    return std::malloc(size);
+}
+void BulletFree(void* p) {
+    std::free(p);
+}
+// Before any Bullet object exists.
+[[maybe_unused]] const bool kBulletCounted =
+    (btAlignedAllocSetCustom(&CountedBulletAlloc, &BulletFree), true);
 
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr float kRateOfFire = 0.1f;
@@ -97,38 +113,72 @@ struct Range {
     }
 };
 
-void BM_ContinuousFire(benchmark::State& state) {
+// What one run of steady fire did after the warm-up.
+struct Fire {
+    int shots = 0;
+    int withoutProjectile = 0;
+    long long newObjects = 0;
+    long long heapAllocations = 0;
+    long long bulletAllocations = 0;
+    long long allocations() const { return heapAllocations + bulletAllocations; }
+};
+
+Fire RunFire(benchmark::State& state) {
     Range range;
     range.engine.RunFrames(FramesFor(kWarmUpShots), kFrame);
     const int firedBefore = range.gun->shotsFired();
     const size_t objectsBefore = range.engine.scene().objectCount();
-    const long long allocationsBefore = rr::bench::g_allocations.load();
+    const long long heapBefore = rr::bench::g_allocations.load();
+    const long long bulletBefore = g_bulletAllocations.load();
     for (auto _ : state) range.engine.Step(kFrame);
-    const long long allocations = rr::bench::g_allocations.load() - allocationsBefore;
-    const int shots = range.gun->shotsFired() - firedBefore;
-    const long long newObjects = static_cast<long long>(range.engine.scene().objectCount()) -
-                                 static_cast<long long>(objectsBefore);
-    state.counters["shots"] = shots;
-    state.counters["allocations"] = static_cast<double>(allocations);
-    state.counters["newObjects"] = static_cast<double>(newObjects);
-    state.counters["withoutProjectile"] = range.gun->shotsWithoutProjectile();
+    Fire fire;
+    fire.heapAllocations = rr::bench::g_allocations.load() - heapBefore;
+    fire.bulletAllocations = g_bulletAllocations.load() - bulletBefore;
+    fire.shots = range.gun->shotsFired() - firedBefore;
+    fire.withoutProjectile = range.gun->shotsWithoutProjectile();
+    fire.newObjects = static_cast<long long>(range.engine.scene().objectCount()) -
+                      static_cast<long long>(objectsBefore);
+    state.counters["shots"] = fire.shots;
+    state.counters["allocations"] = static_cast<double>(fire.allocations());
+    state.counters["heapAllocations"] = static_cast<double>(fire.heapAllocations);
+    state.counters["bulletAllocations"] = static_cast<double>(fire.bulletAllocations);
+    state.counters["newObjects"] = static_cast<double>(fire.newObjects);
+    state.counters["withoutProjectile"] = fire.withoutProjectile;
     state.counters["allocationsPerShot"] =
-        shots > 0 ? static_cast<double>(allocations) / shots : 0.0;
+        fire.shots > 0 ? static_cast<double>(fire.allocations()) / fire.shots : 0.0;
+    return fire;
+}
+
+// The goal: a full run, no new object, a projectile for every shot, no allocation.
+void BM_ContinuousFire(benchmark::State& state) {
+    const Fire fire = RunFire(state);
     static char why[160];
-    if (shots < kShots - kWarmUpShots) {
-        std::snprintf(why, sizeof why, "only %d shots after the warm-up", shots);
+    if (fire.shots < kShots - kWarmUpShots) {
+        std::snprintf(why, sizeof why, "only %d shots after the warm-up", fire.shots);
         state.SkipWithError(why);
-    } else if (newObjects != 0 || range.gun->shotsWithoutProjectile() != 0) {
+    } else if (fire.newObjects != 0 || fire.withoutProjectile != 0) {
         std::snprintf(why, sizeof why, "steady fire made %lld objects; %d shots had no projectile",
-                      newObjects, range.gun->shotsWithoutProjectile());
+                      fire.newObjects, fire.withoutProjectile);
         state.SkipWithError(why);
-    } else if (allocations != 0) {
+    } else if (fire.allocations() != 0) {
         // Still timed, but marked: the goal is no allocation at all.
         state.SetLabel("ALLOCATES");
     }
 }
+
+// The same run, only reported: its frame time and counters always show, so
+// that two builds can be compared even while one of them misses the goal.
+void BM_ContinuousFireReport(benchmark::State& state) {
+    RunFire(state);
+}
+
 // One second more than the shots need, so that frame rounding never leaves the count short.
 BENCHMARK(BM_ContinuousFire)
+    ->Iterations(FramesFor(kShots - kWarmUpShots) + 60)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_ContinuousFireReport)
     ->Iterations(FramesFor(kShots - kWarmUpShots) + 60)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(5)

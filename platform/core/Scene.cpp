@@ -8,6 +8,31 @@
 
 namespace rr {
 
+// A list taken from one of the scene's spares for the length of a pass and
+// given back cleared, even when a hook throws.
+template <class T>
+class Scene::Lent {
+  public:
+    explicit Lent(std::vector<std::vector<T>>& spares) : spares_(spares) {
+        if (!spares_.empty()) {
+            list_ = std::move(spares_.back());
+            spares_.pop_back();
+        }
+    }
+    ~Lent() {
+        list_.clear();
+        spares_.push_back(std::move(list_));
+    }
+    Lent(const Lent&) = delete;
+    Lent& operator=(const Lent&) = delete;
+    std::vector<T>& operator*() { return list_; }
+    std::vector<T>* operator->() { return &list_; }
+
+  private:
+    std::vector<std::vector<T>>& spares_;
+    std::vector<T> list_;
+};
+
 Scene::Scene(Engine* engine) : engine_(engine) {
     frameList_.reserve(1024);
     startQueue_.reserve(256);
@@ -41,17 +66,17 @@ void Scene::EndBuild() {
     if (buildDepth_ == 0) return;
     if (--buildDepth_ > 0) return;
     if (!loaded_) return;
-    std::vector<GameObject*> built;
-    built.swap(built_);
+    Lent<GameObject*> built(spareObjectLists_);
+    built->swap(built_);
     // Roots of the build, in creation order; then each subtree in hierarchy order.
-    std::vector<GameObject*> order;
-    for (GameObject* o : built) {
+    Lent<GameObject*> order(spareObjectLists_);
+    for (GameObject* o : *built) {
         Transform* p = o->transform_.parent();
         if (p && p->gameObject()->building_) continue;
-        CollectActive(o, order, true);
+        CollectActive(o, *order, true);
     }
-    for (GameObject* o : built) o->building_ = false;
-    Activate(order);
+    for (GameObject* o : *built) o->building_ = false;
+    Activate(*order);
 }
 
 void Scene::CollectActive(GameObject* o, std::vector<GameObject*>& out, bool buildingOnly) {
@@ -63,17 +88,17 @@ void Scene::CollectActive(GameObject* o, std::vector<GameObject*>& out, bool bui
 
 void Scene::Activate(const std::vector<GameObject*>& objects) {
     // Every creation hook first, then the enable hooks.
-    std::vector<Ref<Component>> created;
+    Lent<Ref<Component>> created(spareComponentLists_);
     for (GameObject* o : objects)
-        for (auto& c : o->components_) created.emplace_back(c.get());
-    for (auto& r : created) {
+        for (auto& c : o->components_) created->emplace_back(c.get());
+    for (auto& r : *created) {
         Component* c = r.get();
         if (!c || c->created_ || c->destroyQueued_) continue;
         if (!c->object_->activeInHierarchy()) continue;
         c->created_ = true;
         c->OnCreate();
     }
-    for (auto& r : created) {
+    for (auto& r : *created) {
         Component* c = r.get();
         if (!c || !c->created_ || c->destroyQueued_) continue;
         if (c->enabled_ && !c->enableCalled_ && c->object_->activeInHierarchy()) {
@@ -100,9 +125,9 @@ void Scene::HierarchyActivityChanged(GameObject* o, bool wasActive) {
     const bool now = o->activeInHierarchy();
     if (now == wasActive) return;
     if (now) {
-        std::vector<GameObject*> objects;
-        CollectActive(o, objects, false);
-        Activate(objects);
+        Lent<GameObject*> objects(spareObjectLists_);
+        CollectActive(o, *objects, false);
+        Activate(*objects);
     } else {
         // The object's own flag may already be off; walk its subtree regardless.
         for (auto& c : o->components_) {

@@ -90,6 +90,14 @@ class Scene {
     void CollectActive(GameObject* o, std::vector<GameObject*>& out, bool buildingOnly);
     GameObject* Build(std::string_view name, const std::function<void(GameObject*)>& place);
 
+    // Lists lent to activation passes, which nest when a hook shows another
+    // object; returned lists keep their capacity, so a pooled object shown
+    // again touches no heap.
+    template <class T>
+    class Lent;
+    std::vector<std::vector<GameObject*>> spareObjectLists_;
+    std::vector<std::vector<Ref<Component>>> spareComponentLists_;
+
     Engine* engine_;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<GameObject*> roots_;

@@ -19,6 +19,9 @@ struct BodyRecord {
     size_t index = 0;
     bool dirty = true;  // shape, mass or mode must be rebuilt
     bool inWorld = false;
+    // Switched off but still in Bullet's world: its body was deactivated and
+    // is kept, with its Bullet objects, to be switched on again when shown.
+    bool parked = false;
     bool badPose = false;  // a non-number pose was reported
     int layer = 0;         // of its object, as of the last sync
     bool builtKinematic = false;

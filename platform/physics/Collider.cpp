@@ -11,6 +11,7 @@ namespace rr {
 
 Collider::~Collider() {
     if (world_) world_->Remove(*this);
+    if (parkedIn_) parkedIn_->Forget(*this);
 }
 
 void Collider::OnEnable() {
@@ -23,6 +24,7 @@ void Collider::OnDisable() {
 
 void Collider::OnDestroy() {
     if (world_) world_->Remove(*this);
+    if (parkedIn_) parkedIn_->Forget(*this);
 }
 
 void Collider::SetTrigger(bool trigger) {
@@ -39,6 +41,7 @@ void Collider::SetCenter(const Vec3& center) {
 
 void Collider::ShapeChanged() {
     if (world_) world_->MarkChanged(*this);
+    if (parkedIn_) parkedIn_->MarkChanged(*this);
 }
 
 Rigidbody* Collider::attachedRigidbody() const {

@@ -46,6 +46,9 @@ class Collider : public Component {
     friend class PhysicsWorld;
     PhysicsWorld* world_ = nullptr;
     ColliderRecord* record_ = nullptr;
+    // While deactivated: the world that keeps its built record for later.
+    PhysicsWorld* parkedIn_ = nullptr;
+    ColliderRecord* parked_ = nullptr;
     bool trigger_ = false;
     Vec3 center_{0, 0, 0};
 };

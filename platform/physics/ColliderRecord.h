@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 
 #include <btBulletCollisionCommon.h>
 
@@ -14,15 +15,23 @@ struct BodyRecord;
 
 // The world's state for one registered collider. Internal to the module.
 struct ColliderRecord {
+    using IdMap = std::unordered_map<uint32_t, ColliderRecord*>;
+
     Collider* collider = nullptr;
-    uint32_t id = 0;              // never reused, keys contact pairs
-    size_t index = 0;             // place in the world's list
-    BodyRecord* owner = nullptr;  // body it moves with
-    bool trigger = false;         // as last built
-    int layer = 0;                // of its object, as of the last sync
-    bool dirty = true;            // shape or kind must be rebuilt
-    bool badPose = false;         // a non-number pose was reported
-    int child = -1;               // index in the owner's compound, for solids of a body
+    uint32_t id = 0;               // never reused, keys contact pairs
+    size_t index = 0;              // place in the world's list
+    BodyRecord* owner = nullptr;   // body it moves with
+    bool trigger = false;          // as last built
+    int layer = 0;                 // of its object, as of the last sync
+    bool dirty = true;             // shape or kind must be rebuilt
+    bool shapeStale = true;        // the collider changed since `shape` was built
+    bool builtConvexOnly = false;  // `shape` was asked for as convex only
+    // Deactivated: kept with its shape (and own object, switched off in
+    // Bullet's world) until shown again; holds its id-map entry meanwhile.
+    bool parked = false;
+    IdMap::node_type idEntry;
+    bool badPose = false;  // a non-number pose was reported
+    int child = -1;        // index in the owner's compound, for solids of a body
     BuiltShape shape;
     // Own collision object: static colliders and triggers (a trigger of a
     // body follows it as a separate object that never pushes).

@@ -40,6 +40,11 @@ constexpr float kBreakingDistance = 0.02f;
 constexpr float kSweepSkin = 0.002f;
 constexpr float kFriction = 0.6f;
 
+// A switched-off object keeps its place in Bullet's world with no filter bits.
+bool Parked(const btBroadphaseProxy* proxy) {
+    return proxy->m_collisionFilterMask == 0;
+}
+
 uint64_t PairKey(uint32_t a, uint32_t b) {
     if (a > b) std::swap(a, b);
     return (static_cast<uint64_t>(a) << 32) | b;
@@ -100,6 +105,7 @@ struct PhysicsWorld::Impl {
     // through a rebuild, which re-adds the objects.
     struct PairFilter : btOverlapFilterCallback {
         bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
+            if (Parked(p0) || Parked(p1)) return false;
             return KindsMeet(SideOf(static_cast<btCollisionObject*>(p0->m_clientObject)),
                              SideOf(static_cast<btCollisionObject*>(p1->m_clientObject)));
         }
@@ -150,8 +156,18 @@ struct PhysicsWorld::Impl {
 
     std::vector<std::unique_ptr<ColliderRecord>> colliders;
     std::vector<std::unique_ptr<BodyRecord>> bodies;
-    std::unordered_map<uint32_t, ColliderRecord*> byId;
+    // Deactivated components' records, kept until shown again or destroyed.
+    std::vector<std::unique_ptr<ColliderRecord>> parkedColliders;
+    std::vector<std::unique_ptr<BodyRecord>> parkedBodies;
+    ColliderRecord::IdMap byId;
     std::vector<BuiltShape> retired;  // shapes Bullet may still point at until the next sync
+    // A solid of a body being built, placed in the body's frame.
+    struct Part {
+        ColliderRecord* c;
+        Vec3 at;
+        Quat turn;
+    };
+    std::vector<Part> partScratch;
     // Pair lists kept sorted by key. The pointers in `touching` are only
     // trusted after looking the ids up again: a side may have left since.
     std::vector<Pair> touching, found, next;
@@ -172,12 +188,64 @@ struct PhysicsWorld::Impl {
 
     ~Impl() {
         // Bullet's world must let go of every object before they are freed.
-        for (auto& b : bodies)
-            if (b->rb && b->inWorld) world.removeRigidBody(b->rb.get());
-        for (auto& c : colliders)
-            if (c->object) world.removeCollisionObject(c->object.get());
+        for (auto* list : {&bodies, &parkedBodies})
+            for (auto& b : *list)
+                if (b->rb && (b->inWorld || b->parked)) world.removeRigidBody(b->rb.get());
+        for (auto* list : {&colliders, &parkedColliders})
+            for (auto& c : *list)
+                if (c->object) world.removeCollisionObject(c->object.get());
         for (auto& b : bodies) b->body->world_ = nullptr, b->body->record_ = nullptr;
         for (auto& c : colliders) c->collider->world_ = nullptr, c->collider->record_ = nullptr;
+        for (auto& b : parkedBodies) b->body->parkedIn_ = nullptr, b->body->parked_ = nullptr;
+        for (auto& c : parkedColliders)
+            c->collider->parkedIn_ = nullptr, c->collider->parked_ = nullptr;
+    }
+
+    // ---- switching off and on in place --------------------------------
+    // Taking an object out of Bullet's world and putting it back costs a new
+    // broad-phase entry; a deactivated one stays in, without pairs, motion,
+    // sweeps or ray hits, until it is shown again.
+
+    void SwitchOff(btCollisionObject& o) {
+        if (btBroadphaseProxy* proxy = o.getBroadphaseHandle()) {
+            broadphase.getOverlappingPairCache()->removeOverlappingPairsContainingProxy(
+                proxy, &dispatcher);
+            proxy->m_collisionFilterGroup = 0;
+            proxy->m_collisionFilterMask = 0;
+        }
+        o.forceActivationState(DISABLE_SIMULATION);
+    }
+
+    // After the object's pose and activation are set.
+    void SwitchOn(btCollisionObject& o) {
+        if (btBroadphaseProxy* proxy = o.getBroadphaseHandle()) {
+            proxy->m_collisionFilterGroup = btBroadphaseProxy::DefaultFilter;
+            proxy->m_collisionFilterMask = btBroadphaseProxy::AllFilter;
+        }
+        world.updateSingleAabb(&o);
+    }
+
+    // Bullet moves broad-phase entries not updated for two steps to its tree
+    // of resting objects, and back when they move, at a node each way. A
+    // parked body is likely to fly again soon: keep it with the moving ones.
+    void KeepParkedBodiesMoving() {
+        for (auto& b : parkedBodies) {
+            if (!b->rb || !b->parked) continue;
+            if (btBroadphaseProxy* proxy = b->rb->getBroadphaseHandle())
+                broadphase.setAabb(proxy, proxy->m_aabbMin, proxy->m_aabbMax, &dispatcher);
+        }
+    }
+
+    template <class R>
+    static std::unique_ptr<R> TakeFrom(std::vector<std::unique_ptr<R>>& list, R* rec) {
+        const size_t i = rec->index;
+        std::unique_ptr<R> out = std::move(list[i]);
+        if (i + 1 != list.size()) {
+            list[i] = std::move(list.back());
+            list[i]->index = i;
+        }
+        list.pop_back();
+        return out;
     }
 
     static Side SideOf(const btCollisionObject* o) {
@@ -278,8 +346,6 @@ struct PhysicsWorld::Impl {
 
     void RebuildCollider(ColliderRecord& c) {
         c.dirty = false;
-        RemoveObject(c);
-        Retire(c);
         const bool trigger = c.collider->isTrigger();
         if (c.owner) {
             std::erase(c.owner->solids, &c);
@@ -287,25 +353,45 @@ struct PhysicsWorld::Impl {
             (trigger ? c.owner->triggers : c.owner->solids).push_back(&c);
             c.owner->dirty = true;
         }
+        const bool builtTrigger = c.trigger;
         c.trigger = trigger;
         c.child = -1;
-        if (c.owner && !trigger) return;  // built into the body's shape
-        const Transform& t = c.collider->transform();
-        c.builtScale = t.lossyScale();
-        c.shape = c.collider->BuildShape(c.builtScale, false);
-        if (!c.shape) {
-            Log::Warn(fmt::format("collider on '{}' has no shape and takes no part in physics",
-                                  c.collider->gameObject()->name));
+        if (c.owner && !trigger) {
+            // Built into the body's shape, which may reuse a shape built for it there before.
+            if (c.object) {
+                RemoveObject(c);
+                Retire(c);
+            }
+            c.parked = false;
             return;
         }
-        c.object = std::make_unique<btCollisionObject>();
-        c.object->setCollisionShape(c.shape.shape.get());
-        c.object->setUserPointer(&c);
-        c.object->setUserIndex(kColliderTag);
-        int flags = btCollisionObject::CF_STATIC_OBJECT;
-        if (trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
-        c.object->setCollisionFlags(flags);
-        c.object->setFriction(kFriction);
+        const Transform& t = c.collider->transform();
+        const Vec3 scale = t.lossyScale();
+        // Shown again unchanged: its own object is switched back on where it is.
+        const bool inPlace = c.parked && c.object && !c.shapeStale && !c.builtConvexOnly &&
+                             builtTrigger == trigger && SameScale(scale, c.builtScale);
+        c.parked = false;
+        if (!inPlace) {
+            RemoveObject(c);
+            Retire(c);
+            c.builtScale = scale;
+            c.shape = c.collider->BuildShape(c.builtScale, false);
+            c.builtConvexOnly = false;
+            c.shapeStale = false;
+            if (!c.shape) {
+                Log::Warn(fmt::format("collider on '{}' has no shape and takes no part in physics",
+                                      c.collider->gameObject()->name));
+                return;
+            }
+            c.object = std::make_unique<btCollisionObject>();
+            c.object->setCollisionShape(c.shape.shape.get());
+            c.object->setUserPointer(&c);
+            c.object->setUserIndex(kColliderTag);
+            int flags = btCollisionObject::CF_STATIC_OBJECT;
+            if (trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+            c.object->setCollisionFlags(flags);
+            c.object->setFriction(kFriction);
+        }
         // Static solids rest until moved; triggers always look for overlaps.
         c.object->forceActivationState(trigger ? ACTIVE_TAG : ISLAND_SLEEPING);
         c.lastPosition = t.TransformPoint(c.collider->center());
@@ -315,8 +401,11 @@ struct PhysicsWorld::Impl {
         const btTransform pose = Pose(c.lastPosition, c.lastRotation);
         c.object->setWorldTransform(pose);
         c.object->setInterpolationWorldTransform(pose);
-        world.addCollisionObject(c.object.get(), btBroadphaseProxy::DefaultFilter,
-                                 btBroadphaseProxy::AllFilter);
+        if (inPlace)
+            SwitchOn(*c.object);
+        else
+            world.addCollisionObject(c.object.get(), btBroadphaseProxy::DefaultFilter,
+                                     btBroadphaseProxy::AllFilter);
     }
 
     void RebuildBody(BodyRecord& b) {
@@ -325,10 +414,18 @@ struct PhysicsWorld::Impl {
         const Transform& t = body.transform();
         const bool kinematic = body.isKinematic();
         btVector3 v = ToBt(body.velocity_), w = ToBt(body.angularVelocity_);
+        // Shown again as the same kind: switched back on where it is. A kind
+        // change decides its triggers' pairs too, so that one goes out and in.
+        const bool inPlace = b.rb && b.parked && b.builtKinematic == kinematic;
         if (b.rb) {
-            v = b.rb->getLinearVelocity();
-            w = b.rb->getAngularVelocity();
-            if (b.inWorld) world.removeRigidBody(b.rb.get());
+            if (b.inWorld) {
+                v = b.rb->getLinearVelocity();
+                w = b.rb->getAngularVelocity();
+            }
+            if ((b.inWorld || b.parked) && !inPlace) {
+                world.removeRigidBody(b.rb.get());
+                b.parked = false;
+            }
             b.inWorld = false;
         }
         // Shapes of the solids, placed in the body object's frame (scale included).
@@ -338,17 +435,13 @@ struct PhysicsWorld::Impl {
             pos = Vec3(0), rot = Quat(1, 0, 0, 0);
         b.builtScale = t.lossyScale();
         const Mat4 toBody = glm::inverse(glm::translate(Mat4(1), pos) * glm::mat4_cast(rot));
-        struct Part {
-            ColliderRecord* c;
-            Vec3 at;
-            Quat turn;
-        };
-        std::vector<Part> parts;
+        std::vector<Part>& parts = partScratch;
+        parts.clear();
         float volume = 0;
         Vec3 weighted{0};
         b.minExtent = BT_LARGE_FLOAT;
+        const bool convexOnly = !kinematic;
         for (ColliderRecord* c : b.solids) {
-            Retire(*c);
             c->child = -1;
             const Transform& ct = c->collider->transform();
             const Mat4 m =
@@ -359,8 +452,15 @@ struct PhysicsWorld::Impl {
             if (glm::dot(glm::cross(axes[0], axes[1]), axes[2]) < 0) axes[2] = -axes[2];
             Quat turn = glm::quat_cast(glm::mat3(axes[0], axes[1], axes[2]));
             if (!std::isfinite(turn.w)) turn = Quat(1, 0, 0, 0);
-            c->builtScale = scale;
-            c->shape = c->collider->BuildShape(scale, !kinematic);
+            // A shape built for the same collider, scale and kind serves again.
+            if (!c->shape || c->shapeStale || c->builtConvexOnly != convexOnly ||
+                !SameScale(scale, c->builtScale)) {
+                Retire(*c);
+                c->builtScale = scale;
+                c->shape = c->collider->BuildShape(scale, convexOnly);
+                c->builtConvexOnly = convexOnly;
+                c->shapeStale = false;
+            }
             const Vec3 at(m[3]);
             if (!c->shape || !physics::Finite(at)) continue;
             parts.push_back({c, at, glm::normalize(turn)});
@@ -439,10 +539,17 @@ struct PhysicsWorld::Impl {
         rb.setInterpolationLinearVelocity(rb.getLinearVelocity());
         rb.setInterpolationAngularVelocity(rb.getAngularVelocity());
         b.builtKinematic = kinematic;
-        world.addRigidBody(&rb, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
         b.inWorld = true;
         b.lastPosition = pos;
         b.lastRotation = rot;
+        if (inPlace) {
+            b.parked = false;
+            // As adding it would.
+            if (!(rbFlags & BT_DISABLE_WORLD_GRAVITY)) rb.setGravity(world.getGravity());
+            SwitchOn(rb);
+            return;
+        }
+        world.addRigidBody(&rb, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
         // The body's kind decides which pairs its triggers join: re-add them.
         for (ColliderRecord* c : b.triggers)
             if (c->object) {
@@ -575,6 +682,7 @@ struct PhysicsWorld::Impl {
             b->before = b->rb->getWorldTransform();
             b->eventVelocity = b->rb->getLinearVelocity();
         }
+        KeepParkedBodiesMoving();
         world.stepSimulation(dt, 0, dt);
         ++steps;
         found.clear();
@@ -608,17 +716,22 @@ struct PhysicsWorld::Impl {
             ColliderRecord* self;
             ColliderRecord* other;
             float fraction;
+            uint32_t order;  // as found, which settles equal fractions
             btVector3 normal;
             btVector3 point;
         };
         const Impl* impl;
         BodyRecord* body;
         ColliderRecord* part = nullptr;
-        std::vector<Hit> hits;
+        std::vector<Hit>& hits;
 
-        SweepCollector(const Impl* i, BodyRecord* b) : impl(i), body(b) {}
+        SweepCollector(const Impl* i, BodyRecord* b, std::vector<Hit>& out)
+            : impl(i), body(b), hits(out) {
+            hits.clear();
+        }
 
         bool needsCollision(btBroadphaseProxy* proxy) const override {
+            if (Parked(proxy)) return false;
             const Side other = SideOf(static_cast<btCollisionObject*>(proxy->m_clientObject));
             return KindsMeet({body, false, 0}, other);
         }
@@ -631,12 +744,14 @@ struct PhysicsWorld::Impl {
                 btVector3 n = r.m_hitNormalLocal;
                 if (!normalInWorldSpace)
                     n = r.m_hitCollisionObject->getWorldTransform().getBasis() * n;
-                hits.push_back(
-                    {part, other, static_cast<float>(r.m_hitFraction), n, r.m_hitPointLocal});
+                hits.push_back({part, other, static_cast<float>(r.m_hitFraction),
+                                static_cast<uint32_t>(hits.size()), n, r.m_hitPointLocal});
             }
             return m_closestHitFraction;  // keep 1: every object along the path
         }
     };
+
+    std::vector<SweepCollector::Hit> sweepHits;  // kept between steps
 
     // A fast body swept from where the step began to where it ended: every
     // trigger it crossed is entered, and the first solid it went into stops it.
@@ -646,7 +761,7 @@ struct PhysicsWorld::Impl {
         const btTransform to = rb.getWorldTransform();
         const btVector3 d = to.getOrigin() - from.getOrigin();
         if (d.length2() < 1e-12f || b.parts.empty()) return;
-        SweepCollector cb(this, &b);
+        SweepCollector cb(this, &b, sweepHits);
         for (ColliderRecord* p : b.parts) {
             if (!p->shape.shape->isConvex()) continue;
             cb.part = p;
@@ -656,8 +771,11 @@ struct PhysicsWorld::Impl {
             world.convexSweepTest(convex, f * p->childTransform, t * p->childTransform, cb, 0);
         }
         if (cb.hits.empty()) return;
-        std::stable_sort(cb.hits.begin(), cb.hits.end(),
-                         [](const auto& x, const auto& y) { return x.fraction < y.fraction; });
+        // Nearest first, equal fractions in the order found (a sort that needs no buffer).
+        std::sort(cb.hits.begin(), cb.hits.end(), [](const auto& x, const auto& y) {
+            if (x.fraction != y.fraction) return x.fraction < y.fraction;
+            return x.order < y.order;
+        });
         const SweepCollector::Hit* solid = nullptr;
         btVector3 normal(0, 1, 0);
         for (const auto& h : cb.hits) {
@@ -967,6 +1085,7 @@ struct PhysicsWorld::Impl {
         std::vector<Hit> hits;
 
         bool needsCollision(btBroadphaseProxy* proxy) const override {
+            if (Parked(proxy)) return false;
             const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
             if (o->getUserIndex() != kColliderTag)
                 return true;  // a body: its parts are checked per hit
@@ -1163,31 +1282,60 @@ void PhysicsWorld::Add(Collider& collider) {
         throw std::invalid_argument("a collider must be on a scene object to join physics");
     if (collider.world_ == this) return;
     if (collider.world_) collider.world_->Remove(collider);
-    auto rec = std::make_unique<ColliderRecord>();
-    rec->collider = &collider;
-    rec->id = impl_->nextId++;
-    rec->index = impl_->colliders.size();
+    if (collider.parkedIn_ && collider.parkedIn_ != this) collider.parkedIn_->Forget(collider);
+    Impl& w = *impl_;
+    std::unique_ptr<ColliderRecord> rec;
+    if (collider.parkedIn_ == this) {
+        rec = Impl::TakeFrom(w.parkedColliders, collider.parked_);
+        collider.parkedIn_ = nullptr;
+        collider.parked_ = nullptr;
+    } else {
+        rec = std::make_unique<ColliderRecord>();
+        rec->collider = &collider;
+    }
+    // A fresh id even when shown again: pairs of its last showing are over.
+    rec->id = w.nextId++;
+    rec->index = w.colliders.size();
+    rec->dirty = true;
     collider.world_ = this;
     collider.record_ = rec.get();
-    impl_->byId[rec->id] = rec.get();
-    impl_->colliders.push_back(std::move(rec));
-    impl_->ownersDirty = true;
+    if (rec->idEntry) {
+        rec->idEntry.key() = rec->id;
+        rec->idEntry.mapped() = rec.get();
+        w.byId.insert(std::move(rec->idEntry));
+    } else {
+        w.byId[rec->id] = rec.get();
+    }
+    w.colliders.push_back(std::move(rec));
+    w.ownersDirty = true;
 }
 
 void PhysicsWorld::Remove(Collider& collider) {
     if (collider.world_ != this || !collider.record_) return;
     Impl& w = *impl_;
     ColliderRecord* c = collider.record_;
-    w.RemoveObject(*c);
+    if (c->object) w.SwitchOff(*c->object);
     w.DetachFromOwner(*c);
-    w.Retire(*c);
-    w.byId.erase(c->id);
-    const size_t i = c->index;
-    std::swap(w.colliders[i], w.colliders.back());
-    w.colliders[i]->index = i;
-    w.colliders.pop_back();
+    c->idEntry = w.byId.extract(c->id);
+    c->parked = true;
+    std::unique_ptr<ColliderRecord> rec = Impl::TakeFrom(w.colliders, c);
+    rec->index = w.parkedColliders.size();
+    w.parkedColliders.push_back(std::move(rec));
     collider.world_ = nullptr;
     collider.record_ = nullptr;
+    collider.parkedIn_ = this;
+    collider.parked_ = c;
+}
+
+void PhysicsWorld::Forget(Collider& collider) {
+    if (collider.world_ == this) Remove(collider);
+    if (collider.parkedIn_ != this || !collider.parked_) return;
+    Impl& w = *impl_;
+    std::unique_ptr<ColliderRecord> rec = Impl::TakeFrom(w.parkedColliders, collider.parked_);
+    w.RemoveObject(*rec);
+    w.Retire(*rec);
+    collider.parkedIn_ = nullptr;
+    collider.parked_ = nullptr;
 }
 
 void PhysicsWorld::Add(Rigidbody& body) {
@@ -1195,44 +1343,88 @@ void PhysicsWorld::Add(Rigidbody& body) {
         throw std::invalid_argument("a rigid body must be on a scene object to join physics");
     if (body.world_ == this) return;
     if (body.world_) body.world_->Remove(body);
-    auto rec = std::make_unique<BodyRecord>();
-    rec->body = &body;
-    rec->id = impl_->nextId++;
-    rec->index = impl_->bodies.size();
+    if (body.parkedIn_ && body.parkedIn_ != this) body.parkedIn_->Forget(body);
+    Impl& w = *impl_;
+    std::unique_ptr<BodyRecord> rec;
+    if (body.parkedIn_ == this) {
+        rec = Impl::TakeFrom(w.parkedBodies, body.parked_);
+        body.parkedIn_ = nullptr;
+        body.parked_ = nullptr;
+    } else {
+        rec = std::make_unique<BodyRecord>();
+        rec->body = &body;
+    }
+    rec->id = w.nextId++;
+    rec->index = w.bodies.size();
+    rec->dirty = true;
     body.world_ = this;
     body.record_ = rec.get();
-    impl_->bodies.push_back(std::move(rec));
-    impl_->ownersDirty = true;
+    w.bodies.push_back(std::move(rec));
+    w.ownersDirty = true;
 }
 
 void PhysicsWorld::Remove(Rigidbody& body) {
     if (body.world_ != this || !body.record_) return;
     Impl& w = *impl_;
     BodyRecord* b = body.record_;
-    if (b->rb && b->inWorld) w.world.removeRigidBody(b->rb.get());
+    if (b->rb) {
+        if (b->inWorld) {
+            w.SwitchOff(*b->rb);
+            b->parked = true;
+        }
+        b->inWorld = false;
+        btRigidBody& rb = *b->rb;
+        rb.setLinearVelocity(btVector3(0, 0, 0));
+        rb.setAngularVelocity(btVector3(0, 0, 0));
+        rb.clearForces();
+        // Let go of the colliders' shapes, which may change or go while it is away.
+        if (!b->empty) b->empty = std::make_unique<btCompoundShape>(false, 0);
+        rb.setCollisionShape(b->empty.get());
+    }
+    b->shape = b->empty.get();
+    b->compound.reset();
+    b->parts.clear();
     // Its colliders become static (or join another body) at the next sync.
-    for (auto* list : {&b->solids, &b->triggers})
+    for (auto* list : {&b->solids, &b->triggers}) {
         for (ColliderRecord* c : *list) {
             c->owner = nullptr;
             c->child = -1;
             c->dirty = true;
         }
+        list->clear();
+    }
     w.ownersDirty = true;
-    const size_t i = b->index;
-    std::swap(w.bodies[i], w.bodies.back());
-    w.bodies[i]->index = i;
-    w.bodies.pop_back();
+    std::unique_ptr<BodyRecord> rec = Impl::TakeFrom(w.bodies, b);
+    rec->index = w.parkedBodies.size();
+    rec->dirty = true;
+    w.parkedBodies.push_back(std::move(rec));
     body.world_ = nullptr;
     body.record_ = nullptr;
+    body.parkedIn_ = this;
+    body.parked_ = b;
     // Shown again later, it starts from rest.
     body.velocity_ = body.angularVelocity_ = Vec3(0);
     body.force_ = body.torque_ = body.impulse_ = body.angularImpulse_ = Vec3(0);
     body.velocityChange_ = body.angularVelocityChange_ = Vec3(0);
 }
 
+void PhysicsWorld::Forget(Rigidbody& body) {
+    if (body.world_ == this) Remove(body);
+    if (body.parkedIn_ != this || !body.parked_) return;
+    Impl& w = *impl_;
+    std::unique_ptr<BodyRecord> rec = Impl::TakeFrom(w.parkedBodies, body.parked_);
+    if (rec->rb && (rec->inWorld || rec->parked)) w.world.removeRigidBody(rec->rb.get());
+    body.parkedIn_ = nullptr;
+    body.parked_ = nullptr;
+}
+
 void PhysicsWorld::MarkChanged(Collider& collider) {
-    if (collider.world_ != this || !collider.record_) return;
-    collider.record_->dirty = true;
+    ColliderRecord* rec = collider.world_ == this      ? collider.record_
+                          : collider.parkedIn_ == this ? collider.parked_
+                                                       : nullptr;
+    if (!rec) return;
+    rec->dirty = true;
+    rec->shapeStale = true;
 }
 
 void PhysicsWorld::MarkChanged(Rigidbody& body) {

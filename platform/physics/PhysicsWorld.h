@@ -75,11 +75,16 @@ class PhysicsWorld {
     size_t bodyCount() const;
 
     // Called by the components' enable and disable hooks. Add throws
-    // std::invalid_argument for a component that has no object.
+    // std::invalid_argument for a component that has no object. A removed
+    // component keeps its built shapes and Bullet objects here, switched
+    // off, so that showing it again (a pooled projectile) rebuilds nothing;
+    // Forget, from its destroy hook, lets them go.
     void Add(Collider& collider);
     void Remove(Collider& collider);
+    void Forget(Collider& collider);
     void Add(Rigidbody& body);
     void Remove(Rigidbody& body);
+    void Forget(Rigidbody& body);
     // Shape or body settings changed.
     void MarkChanged(Collider& collider);
     void MarkChanged(Rigidbody& body);

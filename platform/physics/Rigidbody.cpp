@@ -25,6 +25,7 @@ btRigidBody* Live(BodyRecord* r) {
 
 Rigidbody::~Rigidbody() {
     if (world_) world_->Remove(*this);
+    if (parkedIn_) parkedIn_->Forget(*this);
 }
 
 void Rigidbody::OnEnable() {
@@ -37,6 +38,7 @@ void Rigidbody::OnDisable() {
 
 void Rigidbody::OnDestroy() {
     if (world_) world_->Remove(*this);
+    if (parkedIn_) parkedIn_->Forget(*this);
 }
 
 void Rigidbody::Changed() {

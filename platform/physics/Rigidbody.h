@@ -78,6 +78,9 @@ class Rigidbody : public Component {
 
     PhysicsWorld* world_ = nullptr;
     BodyRecord* record_ = nullptr;
+    // While deactivated: the world that keeps its built record for later.
+    PhysicsWorld* parkedIn_ = nullptr;
+    BodyRecord* parked_ = nullptr;
     float mass_ = 1;
     bool kinematic_ = false;
     bool useGravity_ = true;

@@ -122,6 +122,53 @@ TEST(SceneLifecycle, InactiveObjectWaitsForActivation) {
     EXPECT_EQ(std::count(j.begin(), j.end(), "child:start"), 1);
 }
 
+// Shows another object from its enable hook, as a pooled effect might.
+class ShowsOnEnable : public Component {
+  public:
+    ShowsOnEnable(Journal* j, std::string name, GameObject* other)
+        : j_(j), name_(std::move(name)), other_(other) {}
+    void OnEnable() override {
+        j_->push_back(name_ + ":enable");
+        other_->SetActive(true);
+        j_->push_back(name_ + ":shown");
+    }
+
+  private:
+    Journal* j_;
+    std::string name_;
+    GameObject* other_;
+};
+
+// Activation passes nest: the inner one runs whole inside the outer hook, and
+// the outer pass goes on with its own list, again and again.
+TEST(SceneLifecycle, ShowingAnObjectFromAnEnableHookNestsItsHooks) {
+    Journal j;  // outlives the engine, whose teardown still reports hooks
+    Engine engine;
+    Scene& s = engine.scene();
+    GameObject* inner = s.CreateObject("inner");
+    inner->AddComponent<Recorder>(&j, "innerA");
+    inner->AddComponent<Recorder>(&j, "innerB");
+    inner->SetActive(false);
+    GameObject* outer = s.CreateObject("outer");
+    outer->AddComponent<ShowsOnEnable>(&j, "outer", inner);
+    outer->AddComponent<Recorder>(&j, "outerTail");
+    outer->SetActive(false);
+    s.Load();
+    for (int round = 0; round < 3; ++round) {
+        j.clear();
+        outer->SetActive(true);
+        Journal want{"outer:enable", "innerA:enable", "innerB:enable", "outer:shown",
+                     "outerTail:enable"};
+        if (round == 0)
+            want = {"outerTail:create", "outer:enable",  "innerA:create", "innerB:create",
+                    "innerA:enable",    "innerB:enable", "outer:shown",   "outerTail:enable"};
+        EXPECT_EQ(j, want) << "round " << round;
+        engine.Step(1.0f / 60);
+        outer->SetActive(false);
+        inner->SetActive(false);
+    }
+}
+
 TEST(SceneLifecycle, ReparentingUnderAnInactiveParentDisablesAndBackEnables) {
     Journal j;
     Engine engine;
