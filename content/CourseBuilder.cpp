@@ -7,6 +7,7 @@
 #include "content/SceneKit.h"
 #include "content/TargetStandBuilder.h"
 #include "content/Textures.h"
+#include "content/ThemeContent.h"
 #include "game/flow/GameManager.h"
 #include "game/targets/TargetsManager.h"
 #include "game/targets/ThemeManager.h"
@@ -23,8 +24,6 @@ namespace {
 using P = PrimitiveType;
 using namespace design;
 
-constexpr std::array<const char*, 10> kThemeNames = {
-    "classic", "bottles", "logs", "farm", "city", "garage", "cell", "parking", "archery", "plates"};
 constexpr float kRangeStartX = -6.0f;
 constexpr float kRangeEndX = 47.0f;
 constexpr float kFenceZ = 8.0f;
@@ -147,13 +146,7 @@ void CourseBuilder::FinishGate(GameObject* parent) {
 }
 
 void CourseBuilder::Themes(ThemeManager& themes, GameObject* range) {
-    for (size_t k = 0; k < kThemeNames.size(); ++k) {
-        GameObject* root = kit_.scene().CreateObject(kThemeNames[k], range);
-        Theme t;
-        t.theme = root;
-        t.mechanicState = MechanicState::NORMAL;
-        themes.themes.push_back(std::move(t));
-    }
+    BuildThemeContent(kit_, themes, range);
     Scenery(themes.themes.front().theme);
 }
 

@@ -100,7 +100,7 @@ GameObject* BuildGameScene(Engine& engine) {
     }
     BuildShootingContent(scene, *guns, sounds);
     BuildCompetitionContent(kit, *board, *opponents, *targets);
-    BuildPlateKindsContent(scene, *game, *targets, *themes, sounds);
+    BuildPlateKindsContent(scene, *game, *targets, sounds);
     BuildBreakableThemesContent(scene, *game, *targets, *themes, sounds);
     BuildTutorialContent(kit, *tutorial, *game, guns->allGunScript);
     BuildScreens(engine, *managers);

@@ -9,7 +9,6 @@
 #include "content/PlateKindsKit.h"
 #include "game/flow/GameManager.h"
 #include "game/targets/TargetsManager.h"
-#include "game/targets/ThemeManager.h"
 
 namespace rr {
 
@@ -18,13 +17,10 @@ namespace {
 constexpr int kParkingPosition = 7;
 constexpr int kArcheryPosition = 8;
 constexpr int kPlatesPosition = 9;
-// Theme kinds whose stands end a stage only after several hits: their levels
-// fire while the finger is held.
-constexpr int kSprayKinds[] = {5, 8, 9};  // garage (metal plates), archery, plates
 }  // namespace
 
 PlateKindTemplates BuildPlateKindsContent(Scene& scene, GameManager& game, TargetsManager& targets,
-                                          ThemeManager& themes, const SoundLibrary* sounds) {
+                                          const SoundLibrary* sounds) {
     // The templates' factories keep the kit (and its shared materials) alive.
     auto kit = std::make_shared<PlateKindsKit>(scene, sounds);
     BuildMetalContent(*kit, targets, game.targets);
@@ -40,9 +36,6 @@ PlateKindTemplates BuildPlateKindsContent(Scene& scene, GameManager& game, Targe
     targets.themeIndexLimit[kParkingPosition] = static_cast<int>(out.barrels.size());
     targets.themeIndexLimit[kArcheryPosition] = static_cast<int>(out.archeryTargets.size());
     targets.themeIndexLimit[kPlatesPosition] = static_cast<int>(out.plateTargets.size());
-    for (int kind : kSprayKinds)
-        if (static_cast<size_t>(kind) < themes.themes.size())
-            themes.themes[static_cast<size_t>(kind)].mechanicState = MechanicState::SPRAY;
     return out;
 }
 

@@ -8,7 +8,6 @@ class GameManager;
 class Scene;
 class SoundLibrary;
 class TargetsManager;
-class ThemeManager;
 
 // The templates the parking, archery and plates builders make copies of, in
 // variant order.
@@ -21,10 +20,9 @@ struct PlateKindTemplates {
 // Scene content of the metal plates, barrel stacks, archery targets and plate
 // wheels: the metal plate groups on every stand's garage variant, the holder
 // poses the archery groups need, the templates (handed to the targets
-// manager's builders), the variant counts of those theme positions, and the
-// spray mechanic of the themes whose stands take several hits a stage
-// (garage, archery, plates). Call once the stands and themes are built.
+// manager's builders) and the variant counts of those theme positions. Call
+// once the stands are built.
 PlateKindTemplates BuildPlateKindsContent(Scene& scene, GameManager& game, TargetsManager& targets,
-                                          ThemeManager& themes, const SoundLibrary* sounds);
+                                          const SoundLibrary* sounds);
 
 }  // namespace rr

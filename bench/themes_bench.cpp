@@ -1,0 +1,96 @@
+// Frame time of the game's own course drawn through this machine's GL
+// (Mesa's software renderer on a private Xvfb when there is no display) at
+// 540x960 from the stage-1 camera, one run a theme kind: what each theme's
+// scenery adds to the classic range's frame.
+#include <benchmark/benchmark.h>
+
+#include <epoxy/gl.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "content/GameScene.h"
+#include "game/flow/GameManager.h"
+#include "game/targets/ThemeManager.h"
+#include "platform/anim/Constraint.h"
+#include "platform/core/Transform.h"
+#include "platform/render/GlRenderer.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/VirtualDisplay.h"
+#include "platform/render/Window.h"
+#include "platform/time/Engine.h"
+#include "platform/tween/TweenSystem.h"
+
+namespace rr {
+namespace {
+
+struct Display {
+    VirtualDisplay display;
+    Window window;
+    std::unique_ptr<GlRenderer> renderer;
+    std::string error;
+
+    bool Open() {
+        Window::Settings s;
+        s.width = 540;
+        s.height = 960;
+        s.vsync = false;
+        s.resizable = false;
+        if (!display.Ensure(error) || !window.Open(s, error)) return false;
+        renderer = std::make_unique<GlRenderer>();
+        return true;
+    }
+};
+
+Display& TheDisplay() {
+    static Display display;
+    static const bool ok = display.Open();
+    if (!ok) std::fprintf(stderr, "themes_bench: %s\n", display.error.c_str());
+    return display;
+}
+
+// The whole game scene with theme `kind` applied and the camera on stage 1.
+std::unique_ptr<Engine> Course(Display& d, int kind) {
+    auto engine = std::make_unique<Engine>(7);
+    engine->Add<TweenSystem>(*engine);
+    ConstraintSystem::Of(*engine);
+    engine->Add<RenderSystem>(*engine).SetBackend(d.renderer.get());
+    BuildGameScene(*engine);
+    engine->scene().Load();
+    engine->Step(1.0f / 60.0f);
+    ThemeManager& themes = *ThemeManager::Instance;
+    themes.currentTheme = kind;
+    themes.ThemeChanges();
+    GameManager& game = *GameManager::Instance;
+    game.cam->SetPositionAndRotation(game.firstGunCamTarget->position(),
+                                     game.firstGunCamTarget->rotation());
+    engine->Step(1.0f / 60.0f);
+    return engine;
+}
+
+void BM_ThemeFrame540x960(benchmark::State& state) {
+    Display& d = TheDisplay();
+    if (!d.window.isOpen()) {
+        state.SkipWithError(d.error.c_str());
+        return;
+    }
+    auto engine = Course(d, static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        engine->Step(1.0f / 60.0f);
+        d.window.Swap();
+        glFinish();
+    }
+    state.counters["drawCalls"] = d.renderer->stats().drawCalls;
+}
+BENCHMARK(BM_ThemeFrame540x960)
+    ->DenseRange(0, 9)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+
+}  // namespace
+}  // namespace rr
+
+BENCHMARK_MAIN();
