@@ -118,7 +118,7 @@ inline constexpr std::array<ThemeLook, kThemeCount> kLooks = {{
 inline constexpr float kClearHalfWidth = 5.0f;
 inline constexpr float kClearFromX = -9.0f;
 inline constexpr float kClearToX = 49.0f;
-inline constexpr float kClearHeight = 7.0f;  // above the ground
+inline constexpr float kClearHeight = 5.0f;  // above the ground, over the tallest stand
 // A theme's own floor lies just over the shared ground and under the lanes.
 inline constexpr float kFloorTop = kGroundY + 0.015f;
 inline constexpr float kFloorThickness = 0.01f;
@@ -286,7 +286,7 @@ inline constexpr Vec3 kStreetEndAt{58.0f, 0, 0};
 inline constexpr Vec3 kStreetEndSize{6.0f, 30.0f, 26.0f};
 inline constexpr float kStreetLampSpacing = 11.0f;
 inline constexpr float kStreetLampZ = 5.9f;
-inline constexpr float kStreetLampHeight = 5.2f;
+inline constexpr float kStreetLampHeight = 5.8f;
 
 // --- 5 The garage ---------------------------------------------------------------------------
 inline constexpr Color kConcrete{0.52f, 0.52f, 0.50f, 1};
