@@ -81,11 +81,14 @@ void FieldScenery::LumberYard(GameObject* root) {
                  {kShedSize.x * 0.5f + 1.6f, 0.2f + 0.32f * static_cast<float>(i), 1.0f},
                  {2.4f, 0.3f, 1.6f - 0.3f * static_cast<float>(i)}, kFreshWood);
     for (const TreeSpot& t : kYardPines) props_.Pine(root, t.x, t.z, t.height);
+    // The forest line far behind: one tall crown a tree is enough at that distance.
     for (int i = 0; i < kForestPines; ++i) {
         const float f = (static_cast<float>(i) + 0.5f) / static_cast<float>(kForestPines);
-        props_.Pine(root, kForestFromX + static_cast<float>(i * 7 % 5) * 3.0f,
-                    -kForestHalfWidth + 2.0f * kForestHalfWidth * f,
-                    11.0f + static_cast<float>(i * 5 % 4) * 2.0f);
+        const float height = 11.0f + static_cast<float>(i * 5 % 4) * 2.0f;
+        kit.Part("forestPine", root, P::Sphere,
+                 {kForestFromX + static_cast<float>(i * 7 % 5) * 3.0f, kGroundY + height * 0.5f,
+                  -kForestHalfWidth + 2.0f * kForestHalfWidth * f},
+                 {height * 0.4f, height, height * 0.4f}, kPineGreen);
     }
 }
 
@@ -248,8 +251,15 @@ void FieldScenery::PlateRange(GameObject* root) {
         kit.Part("shard", root, P::Cylinder, {x, kFloorTop + 0.015f, z}, {d, 0.015f, d},
                  kPlateOrange);
     }
-    for (float side : {-1.0f, 1.0f})
-        kit.Part("earthBank", root, P::Sphere, {30, kGroundY, side * 19.0f}, {70, 5, 8}, kEarth);
+    // A row of poplars behind the backstop, tall enough to show over it.
+    for (int i = 0; i < kPoplars; ++i) {
+        const float z = -kPitHalfWidth + 2.0f * kPitHalfWidth * (static_cast<float>(i) + 0.5f) /
+                                             static_cast<float>(kPoplars);
+        const float height = kPoplarHeight + static_cast<float>(i * 3 % 4);
+        kit.Part("poplar", root, P::Sphere,
+                 {kPoplarX + static_cast<float>(i % 2) * 2.0f, kGroundY + height * 0.55f, z},
+                 {2.2f, height, 2.2f}, kFarmLeaves);
+    }
     Hills(root, kEarth);
 }
 
@@ -259,10 +269,10 @@ void FieldScenery::SandbagWall(GameObject* root, float x0, float x1, float side)
         const float offset = c % 2 ? kSandbagLength * 0.5f : 0.0f;
         int i = 0;
         for (float x = x0 + offset; x + kSandbagLength * 0.5f <= x1; x += kSandbagLength, ++i)
-            kit.Part("sandbag", root, P::Sphere,
+            kit.Part("sandbag", root, P::Cube,
                      {x + kSandbagLength * 0.5f, kGroundY + 0.16f + 0.28f * static_cast<float>(c),
                       side * kSandbagZ},
-                     {kSandbagLength * 0.95f, 0.34f, 0.55f}, (i + c) % 2 ? kSandbag : kSandbagDark);
+                     {kSandbagLength * 0.92f, 0.26f, 0.5f}, (i + c) % 2 ? kSandbag : kSandbagDark);
     }
 }
 

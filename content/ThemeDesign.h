@@ -334,7 +334,7 @@ inline constexpr float kCellFromX = 4.0f;
 inline constexpr float kCellLength = 7.0f;
 inline constexpr int kCellsPerSide = 6;
 inline constexpr float kCellFrontZ = 5.6f;
-inline constexpr float kBarSpacing = 0.45f;
+inline constexpr float kBarSpacing = 0.6f;
 inline constexpr float kBarHeight = 3.6f;
 inline constexpr float kCellCeiling = 4.0f;  // the corridor's ceiling is the room's
 inline constexpr Vec3 kCellLightAt{22.0f, 4.5f, 0};
@@ -424,12 +424,15 @@ inline constexpr std::array<Vec3, 4> kSandbagWalls = {
 inline constexpr Vec3 kTrapHouseAt{44.0f, 0, -8.0f};
 inline constexpr Vec3 kTrapHouseSize{4.0f, 1.6f, 3.0f};
 inline constexpr Vec3 kHighHouseAt{44.0f, 0, 8.5f};
-inline constexpr Vec3 kHighHouseSize{2.6f, 5.0f, 2.6f};
+inline constexpr Vec3 kHighHouseSize{2.6f, 8.0f, 2.6f};  // shows over the stands
 // Broken plates lying on the gravel in front of the houses.
 inline constexpr int kPlateShards = 14;
 inline constexpr float kPitFromX = -9.0f;
 inline constexpr float kPitToX = 70.0f;
 inline constexpr float kPitHalfWidth = 24.0f;
+inline constexpr int kPoplars = 10;
+inline constexpr float kPoplarX = 62.0f;
+inline constexpr float kPoplarHeight = 13.0f;
 
 // --- The loading bench, dressed for the theme ------------------------------------------
 // A cover over the bench top and one small piece at its far end, away from the
