@@ -435,8 +435,8 @@ inline constexpr float kPoplarX = 62.0f;
 inline constexpr float kPoplarHeight = 13.0f;
 
 // --- The loading bench, dressed for the theme ------------------------------------------
-// A cover over the bench top and one small piece at its far end, away from the
-// gun, the magazine and the loose bullets; classic keeps the bare bench.
+// A cover over the bench top and one small piece beside the magazine, out of the
+// way of the bullets dragged into it; classic keeps the bare bench.
 struct BenchDressing {
     bool dressed;
     Color cover;
@@ -447,7 +447,7 @@ struct BenchDressing {
     float pieceLift;  // the piece's centre above the cover
 };
 inline constexpr Vec3 kBenchCoverSize{0.86f, 0.01f, 1.96f};
-inline constexpr Vec3 kBenchPieceAt{0.05f, 0, -0.78f};  // bench-local, on the top
+inline constexpr Vec3 kBenchPieceAt{-0.22f, 0, -0.14f};  // bench-local: right of the magazine
 inline constexpr std::array<BenchDressing, kThemeCount> kBenchDressings = {{
     {false, {}, PrimitiveType::Cube, {}, {}, {}, 0},
     // A leather bar mat and a glass.
@@ -510,7 +510,7 @@ inline constexpr std::array<BenchDressing, kThemeCount> kBenchDressings = {{
     {true,
      {0.16f, 0.38f, 0.22f, 1},
      PrimitiveType::Cylinder,
-     {0.015f, 0.3f, 0.015f},
+     {0.015f, 0.2f, 0.015f},
      {0.80f, 0.62f, 0.36f, 1},
      {90, 15, 0},
      0.0075f},
