@@ -57,12 +57,12 @@ void SceneryProps::Pine(GameObject* parent, float x, float z, float height) {
     GameObject* pine = kit_.Point("pine", parent, {x, kGroundY, z});
     kit_.Part("trunk", pine, P::Cylinder, {0, height * 0.15f, 0},
               {0.3f + height * 0.02f, height * 0.15f, 0.3f + height * 0.02f}, kTrunk);
-    // Three tiers, narrowing upwards.
-    for (int i = 0; i < 3; ++i) {
+    // Two tiers, narrowing upwards.
+    for (int i = 0; i < 2; ++i) {
         const float f = static_cast<float>(i);
-        const float width = height * (0.55f - 0.14f * f);
-        kit_.Part("tier", pine, P::Sphere, {0, height * (0.42f + 0.2f * f), 0},
-                  {width, height * 0.34f, width}, kPineGreen);
+        const float width = height * (0.5f - 0.2f * f);
+        kit_.Part("tier", pine, P::Sphere, {0, height * (0.45f + 0.3f * f), 0},
+                  {width, height * (0.46f - 0.1f * f), width}, kPineGreen);
     }
 }
 

@@ -157,7 +157,7 @@ inline constexpr float kCounterDepth = 1.1f;
 inline constexpr float kStoolZ = -5.5f;
 inline constexpr float kStoolSpacing = 2.6f;
 inline constexpr std::array<float, 3> kShelfHeights = {1.9f, 2.6f, 3.3f};  // above the floor
-inline constexpr int kBottlesPerShelf = 14;
+inline constexpr int kBottlesPerShelf = 11;
 // Tables with chairs along the left-hand wall.
 inline constexpr std::array<float, 4> kBarTableX = {16.0f, 24.0f, 32.0f, 40.0f};
 inline constexpr float kBarTableZ = 6.6f;
@@ -362,8 +362,8 @@ inline constexpr float kBayWidth = 2.8f;
 inline constexpr float kBaysFromX = -4.0f;
 inline constexpr int kBaysPerSide = 18;
 // Which bays hold a car, one bit a bay from the first.
-inline constexpr unsigned kLeftCars = 0b101101110110101011u;
-inline constexpr unsigned kRightCars = 0b110110101101110101u;
+inline constexpr unsigned kLeftCars = 0b101001110010101001u;
+inline constexpr unsigned kRightCars = 0b100110001101010101u;
 inline constexpr float kLotLampSpacing = 14.0f;
 inline constexpr float kLotLampZ = 10.8f;
 inline constexpr float kLotLampHeight = 6.0f;
