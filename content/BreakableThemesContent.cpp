@@ -8,7 +8,6 @@
 #include "content/PlateKindsKit.h"
 #include "game/flow/GameManager.h"
 #include "game/targets/TargetsManager.h"
-#include "game/targets/ThemeManager.h"
 
 namespace rr {
 
@@ -17,13 +16,12 @@ namespace {
 constexpr int kBottlesPosition = 1;
 constexpr int kLogsPosition = 2;
 constexpr int kFarmPosition = 3;
-constexpr int kLogsKind = 2;
 // The farm's builder spreads its three objects over four layouts.
 constexpr int kFarmLayouts = 4;
 }  // namespace
 
 void BuildBreakableThemesContent(Scene& scene, GameManager& game, TargetsManager& targets,
-                                 ThemeManager& themes, const SoundLibrary* sounds) {
+                                 const SoundLibrary* sounds) {
     // The templates' factories keep the kit (and its shared materials) alive.
     auto kit = std::make_shared<PlateKindsKit>(scene, sounds);
     BuildBottleShelves(*kit, targets, game.targets);
@@ -36,8 +34,6 @@ void BuildBreakableThemesContent(Scene& scene, GameManager& game, TargetsManager
     targets.themeIndexLimit[kBottlesPosition] = static_cast<int>(targets.bottles.size());
     targets.themeIndexLimit[kLogsPosition] = static_cast<int>(targets.logs.size());
     targets.themeIndexLimit[kFarmPosition] = kFarmLayouts;
-    if (static_cast<size_t>(kLogsKind) < themes.themes.size())
-        themes.themes[static_cast<size_t>(kLogsKind)].mechanicState = MechanicState::SPRAY;
 }
 
 }  // namespace rr

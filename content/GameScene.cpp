@@ -101,7 +101,7 @@ GameObject* BuildGameScene(Engine& engine) {
     BuildShootingContent(scene, *guns, sounds);
     BuildCompetitionContent(kit, *board, *opponents, *targets);
     BuildPlateKindsContent(scene, *game, *targets, sounds);
-    BuildBreakableThemesContent(scene, *game, *targets, *themes, sounds);
+    BuildBreakableThemesContent(scene, *game, *targets, sounds);
     BuildTutorialContent(kit, *tutorial, *game, guns->allGunScript);
     BuildScreens(engine, *managers);
     if (auto* ui = managers->GetComponent<UIManager>()) BuildClaimContent(scene, *ui);
