@@ -136,12 +136,15 @@ std::optional<Vec3> AutoplayBot::AimPoint(GameObject* stand) {
 }
 
 void AutoplayBot::Frame() {
-    if (done()) {
-        if (held_) Release();
-        return;
-    }
+    if (finished_) return;
     auto* gm = GameManager::Instance;
     if (!gm) return;
+    if (levelsDone_ >= levels_ && gm->gameState != GameState::LEVEL_END &&
+        gm->gameState != GameState::BONUS_LEVEL_END) {
+        if (held_) Release();
+        finished_ = true;
+        return;
+    }
     const int state = static_cast<int>(gm->gameState);
     if (state != lastState_) {
         lastState_ = state;
@@ -152,6 +155,7 @@ void AutoplayBot::Frame() {
     if (Waiting()) return;
     switch (gm->gameState) {
         case GameState::IN_MAIN_MENU:
+        case GameState::BONUS_LEVEL_STARTED:  // the boss waits behind the same play button
             InMenu();
             break;
         case GameState::LEVEL_STARTED:
@@ -196,6 +200,10 @@ void AutoplayBot::InMenu() {
 }
 
 void AutoplayBot::Loading() {
+    // A person waits for the camera to reach the bench before loading.
+    auto* gm = GameManager::Instance;
+    const double settle = gm ? gm->camMoveToReloadPosDuration + 0.3 : 0.0;
+    if (engine_.clock.unscaledTime - stateSince_ < settle) return;
     auto* guns = GunManager::Instance;
     Gun* gun = guns ? guns->currentGun : nullptr;
     if (!gun || !gun->magazine) return;
@@ -274,7 +282,6 @@ void AutoplayBot::LevelEnded() {
         }
         r.won = won;
         if (onLevel) onLevel(r);
-        if (done()) return;
     }
     // Sometimes take the rewarded multiplier, as players do.
     if (won) {

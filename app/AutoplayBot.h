@@ -31,7 +31,9 @@ class AutoplayBot {
     AutoplayBot(const AutoplayBot&) = delete;
     AutoplayBot& operator=(const AutoplayBot&) = delete;
 
-    bool done() const { return levelsDone_ >= levels_; }
+    // Done once the last level's end screen has been left, so its money is
+    // paid in and a won level's counter has moved on.
+    bool done() const { return finished_; }
     int levelsDone() const { return levelsDone_; }
     int levelsWon() const { return won_; }
     std::function<void(const Report&)> onLevel;
@@ -68,6 +70,7 @@ class AutoplayBot {
     Vec3 aimJitter_{0, 0, 0};
     int aimedStage_ = -1;
     bool reported_ = false;
+    bool finished_ = false;
     int lastState_ = -1;
     double stateSince_ = 0;
     int loadingBullet_ = -1;

@@ -23,6 +23,8 @@ namespace {
 constexpr int kFallbackLevels = 3;
 // A level the bot cannot finish in this much game time is given up.
 constexpr double kSecondsPerLevel = 300;
+// Exit code of a run whose bot did not get through all its levels.
+constexpr int kBotUnfinished = 3;
 
 void SeedPrefs(Engine& engine, const Options& options) {
     auto* store = engine.Get<SettingsStore>();
@@ -60,15 +62,18 @@ std::unique_ptr<AutoplayBot> MakeBot(Engine& engine, int levels, const Options& 
     return bot;
 }
 
-int RunBot(Engine& engine, AutoplayBot& bot, const Options& options) {
-    const double limit =
-        options.seconds.value_or(kSecondsPerLevel * (bot.levelsDone() + 1 + options.autoplay));
+int RunBot(Engine& engine, AutoplayBot& bot, int levels, const Options& options) {
+    const double limit = options.seconds.value_or(kSecondsPerLevel * levels);
     const uint64_t frameLimit = options.frames.value_or(UINT64_MAX);
     while (!bot.done() && engine.clock.time < limit && engine.framesRun() < frameLimit)
         engine.Step(1.0f / 60.0f);
     fmt::print("range-rivals: the bot played {} level(s), won {}, in {:.1f} s of game time\n",
                bot.levelsDone(), bot.levelsWon(), engine.clock.time);
-    return 0;
+    if (bot.done()) return 0;
+    // A stuck bot is a failed run, not a finished one: scripts and tests rely on it.
+    fmt::print(stderr, "range-rivals: the bot finished {} of {} level(s) before the time ran out\n",
+               bot.levelsDone(), levels);
+    return kBotUnfinished;
 }
 
 int RunHeadless(Engine& engine, const Options& options) {
@@ -121,7 +126,7 @@ int RunGame(const Options& options) {
         if (!options.window.screenshot.empty())
             fmt::print(stderr, "range-rivals: --screenshot needs a window; none was written\n");
         if (bot && !options.frames && !(options.seconds && options.autoplay == 0))
-            return RunBot(engine, *bot, options);
+            return RunBot(engine, *bot, botLevels, options);
         return RunHeadless(engine, options);
     }
     WindowRunner::Limits limits;
