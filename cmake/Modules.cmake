@@ -30,13 +30,18 @@ function(rr_module name)
   endif()
 endfunction()
 
-# rr_test_dir(NAME dir... LIBS lib...): one gtest program from the folders' sources.
+# rr_test_dir(NAME dir... LIBS lib... [EXCLUDE subfolder...]): one gtest program
+# from the folders' sources, leaving out the subfolders named (relative to the
+# source root) that build a program of their own.
 function(rr_test_dir name)
-  cmake_parse_arguments(T "" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(T "" "" "LIBS;EXCLUDE" ${ARGN})
   set(srcs "")
   foreach(dir ${T_UNPARSED_ARGUMENTS})
     file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
     list(APPEND srcs ${found})
+  endforeach()
+  foreach(ex ${T_EXCLUDE})
+    list(FILTER srcs EXCLUDE REGEX "^${CMAKE_SOURCE_DIR}/${ex}/")
   endforeach()
   if(srcs)
     add_executable(${name} ${srcs})

@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include "tests/app/e2e/GameProcess.h"
+#include "tests/app/e2e/TraceLog.h"
+
+namespace rr::e2e {
+namespace {
+
+// Game seconds a level may take before the run is called stuck; the run's
+// own --seconds cap makes a stuck theme end cleanly instead of hanging.
+constexpr int kGameSecondsPerLevel = 120;
+// Wall time a whole soak run may take under the sanitizers on a loaded machine.
+constexpr double kWallSeconds = 900;
+
+// Lines of stderr that mean the run went wrong even if it exited with 0.
+std::vector<std::string> ErrorLines(const std::string& err) {
+    static const char* kMarks[] = {"runtime error", "ERROR: AddressSanitizer", "LeakSanitizer",
+                                   "[error]"};
+    std::vector<std::string> found;
+    std::istringstream in(err);
+    std::string line;
+    while (std::getline(in, line))
+        for (const char* mark : kMarks)
+            if (line.find(mark) != std::string::npos) {
+                found.push_back(line);
+                break;
+            }
+    return found;
+}
+
+std::string Joined(const std::vector<std::string>& lines) {
+    std::string s;
+    for (const auto& l : lines) s += l + "\n";
+    return s;
+}
+
+struct SoakRun {
+    int levels;
+    std::vector<std::string> args;
+};
+
+void Soak(const std::string& name, const SoakRun& run) {
+    const auto folder = std::filesystem::path(testing::TempDir()) / "rr-soak" / name;
+    std::vector<std::string> args = {"--autoplay", std::to_string(run.levels), "--seconds",
+                                     std::to_string(run.levels * kGameSecondsPerLevel)};
+    args.insert(args.end(), run.args.begin(), run.args.end());
+    GameProcess game(folder, folder / "data", args);
+    std::string error;
+    ASSERT_TRUE(game.Start(&error)) << error;
+    const auto code = game.Wait(kWallSeconds);
+    if (!code) game.Kill(SIGKILL);
+    ASSERT_TRUE(code) << "no end within " << kWallSeconds << " s of wall time\n" << game.Describe();
+    const auto errors = ErrorLines(game.Stderr());
+    EXPECT_TRUE(errors.empty()) << Joined(errors) << game.Describe();
+    ASSERT_EQ(*code, 0) << game.Describe();
+
+    const TraceLog trace(game.Trace());
+    EXPECT_EQ(static_cast<int>(trace.OfKind("levelOutcome").size()), run.levels) << game.Describe();
+}
+
+TEST(Soak, NineLevelsFromAFreshInstall) {
+    Soak("fresh-nine", {9, {}});
+}
+
+// Five levels from the first level of each theme. Every tenth level is the
+// boss's, so each theme starts on a level whose five stay clear of it.
+struct ThemeStart {
+    int kind;
+    const char* name;
+};
+
+class ThemeSoak : public testing::TestWithParam<ThemeStart> {};
+
+TEST_P(ThemeSoak, FiveLevels) {
+    const ThemeStart& t = GetParam();
+    Soak(std::string("theme-") + t.name,
+         {5,
+          {"--set-pref", "theme=" + std::to_string(t.kind), "--set-pref",
+           "level=" + std::to_string(10 * t.kind), "--seed", std::to_string(t.kind + 1)}});
+}
+
+const ThemeStart kThemes[] = {{0, "classic"}, {1, "bottles"}, {2, "logs"}, {3, "farm"},
+                              {4, "city"},    {5, "garage"},  {6, "cell"}, {7, "parking"},
+                              {8, "archery"}, {9, "plates"}};
+
+INSTANTIATE_TEST_SUITE_P(Themes, ThemeSoak, testing::ValuesIn(kThemes),
+                         [](const testing::TestParamInfo<ThemeStart>& info) {
+                             return std::string(info.param.name);
+                         });
+
+}  // namespace
+}  // namespace rr::e2e
