@@ -90,6 +90,9 @@ void LevelManager::NextLevel() {
     if (TargetsManager::Instance) TargetsManager::Instance->IncreaseCurrentObstacleIndex();
     if (CupManager::Instance) CupManager::Instance->OpenCup();
     ResetLevel();
+    // A won level must survive the game being killed before the next one ends.
+    if (auto* store = engine().Get<SettingsStore>(); store && !store->Save())
+        Log::Error("LevelManager: the level reached could not be saved to disk");
 }
 
 void LevelManager::RestartLevel() {

@@ -125,7 +125,12 @@ void ThemeManager::CheckThemeChange() {
 void ThemeManager::NextTheme() {
     ++currentTheme;
     if (currentTheme >= static_cast<int>(themes.size())) currentTheme = 0;
-    if (auto* store = engine().Get<SettingsStore>()) store->SetInt(kThemeKey, currentTheme);
+    // Saved at once: a theme lost to a kill would leave it out of step with the level.
+    if (auto* store = engine().Get<SettingsStore>()) {
+        store->SetInt(kThemeKey, currentTheme);
+        if (!store->Save())
+            Log::Error("ThemeManager: the theme reached could not be saved to disk");
+    }
     if (auto* trace = engine().Get<Trace>(); trace && trace->enabled())
         trace->Write("theme", {{"position", currentTheme}, {"kind", GetCurrentThemeIndex()}});
     ThemeChanges();

@@ -173,34 +173,38 @@ TEST(EndToEnd, ALostLevelKeepsTheCounter) {
     FAIL() << "no seed in 1.." << kSeeds << " lost a level against the strongest rivals";
 }
 
+// Starts `game` and pulls the plug once its first level has been won and
+// left and the second is under way.
+void KillInSecondLevel(GameProcess& game) {
+    std::string error;
+    ASSERT_TRUE(game.Start(&error)) << error;
+    bool inSecond = false;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(300);
+    while (!inSecond && std::chrono::steady_clock::now() < until) {
+        ASSERT_FALSE(game.Wait(0.05)) << "the run ended before it could be killed\n"
+                                      << game.Describe();
+        const TraceLog trace(game.Trace());
+        const auto levels = trace.Levels();
+        inSecond = levels.size() == 2 && !levels[0].OfKind("level").empty() &&
+                   levels[1].states.size() >= 2;  // loaded and shooting
+    }
+    ASSERT_TRUE(inSecond) << game.Describe();
+    game.Kill(SIGKILL);
+    ASSERT_EQ(game.Wait(30), 128 + SIGKILL);
+    ASSERT_EQ(TraceLog(game.Trace()).Count("gameState", "state", "LEVEL_END"), 1)
+        << "killed inside the second level";
+}
+
 // The game killed between levels comes back where it was.
 TEST(EndToEnd, KilledBetweenLevelsContinuesFromTheStoredLevelAndMoney) {
     const auto base = RunFolder("");
     std::filesystem::remove_all(base);
     const auto data = base / "data";
     GameProcess first(base / "first", data, {"--autoplay", "3", "--seed", "2"});
+    ASSERT_NO_FATAL_FAILURE(KillInSecondLevel(first));
     std::string error;
-    ASSERT_TRUE(first.Start(&error)) << error;
-
-    // Wait until the first level has been won and left and the second is
-    // under way, then pull the plug.
-    bool inSecond = false;
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(300);
-    while (!inSecond && std::chrono::steady_clock::now() < until) {
-        ASSERT_FALSE(first.Wait(0.05)) << "the run ended before it could be killed\n"
-                                       << first.Describe();
-        const TraceLog trace(first.Trace());
-        const auto levels = trace.Levels();
-        inSecond = levels.size() == 2 && !levels[0].OfKind("level").empty() &&
-                   levels[1].states.size() >= 2;  // loaded and shooting
-    }
-    ASSERT_TRUE(inSecond) << first.Describe();
-    first.Kill(SIGKILL);
-    ASSERT_EQ(first.Wait(30), 128 + SIGKILL);
 
     const TraceLog before(first.Trace());
-    ASSERT_EQ(before.Count("gameState", "state", "LEVEL_END"), 1)
-        << "killed inside the second level";
     const Paid paid = PaidIn(before.lines());
     ASSERT_GT(paid.balance, 0);
     const auto stored = ReadStoredSettings(data);
@@ -223,6 +227,24 @@ TEST(EndToEnd, KilledBetweenLevelsContinuesFromTheStoredLevelAndMoney) {
     ASSERT_FALSE(money.empty()) << second.Describe();
     EXPECT_EQ(money.front().value("dollar", 0) - money.front().value("change", 0), paid.balance)
         << "the wallet starts from what was stored";
+}
+
+// A kill just after a theme's last level: the next theme is kept with the
+// level, so the two never fall out of step.
+TEST(EndToEnd, KilledAfterAThemeChangeKeepsTheNextTheme) {
+    const auto base = RunFolder("");
+    std::filesystem::remove_all(base);
+    GameProcess game(base / "run", base / "data",
+                     {"--autoplay", "3", "--seed", "3", "--set-pref", "level=4", "--set-pref",
+                      "0=1", "--set-pref", "1=1"});
+    ASSERT_NO_FATAL_FAILURE(KillInSecondLevel(game));
+    const TraceLog trace(game.Trace());
+    ASSERT_EQ(trace.OfKind("theme").size(), 1u) << game.Describe();
+    const auto stored = ReadStoredSettings(game.DataDir());
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->at("level"), "5");
+    EXPECT_EQ(stored->at("theme"), "1");
+    EXPECT_EQ(stored->at("dollar"), std::to_string(PaidIn(trace.lines()).balance));
 }
 
 }  // namespace
