@@ -259,6 +259,11 @@ void AutoplayBot::Shooting() {
         Release();
         act_ = Act::Idle;
         WaitFor(0.5);
+    } else if (act_ == Act::Spraying && aimingFor > 1.5) {
+        // A spray that keeps missing sweeps elsewhere, as a person's would.
+        const float spread = (1.0f - skill_) * 0.9f;
+        aimJitter_ = {0, random_.Range(-spread, spread), random_.Range(-spread, spread)};
+        actStarted_ = engine_.clock.unscaledTime;
     }
 }
 
