@@ -173,6 +173,17 @@ TEST(EndToEnd, ALostLevelKeepsTheCounter) {
     FAIL() << "no seed in 1.." << kSeeds << " lost a level against the strongest rivals";
 }
 
+// A bot that runs out of time has not played its levels, and says so.
+TEST(EndToEnd, ABotOutOfTimeFailsTheRun) {
+    const auto folder = RunFolder("run");
+    GameProcess game(folder, folder / "data", {"--autoplay", "2", "--seconds", "5"});
+    std::string error;
+    ASSERT_TRUE(game.Start(&error)) << error;
+    EXPECT_EQ(game.Wait(kRunWallSeconds), 3) << game.Describe();
+    EXPECT_NE(game.Stderr().find("the bot finished 0 of 2 level(s)"), std::string::npos)
+        << game.Describe();
+}
+
 // Starts `game` and pulls the plug once its first level has been won and
 // left and the second is under way.
 void KillInSecondLevel(GameProcess& game) {

@@ -41,7 +41,18 @@ std::string Joined(const std::vector<std::string>& lines) {
 struct SoakRun {
     int levels;
     std::vector<std::string> args;
+    std::string theme;  // every level's line names it, when set
 };
+
+// The bot's "level N (theme): ..." lines.
+std::vector<std::string> LevelLines(const std::string& out) {
+    std::vector<std::string> lines;
+    std::istringstream in(out);
+    std::string line;
+    while (std::getline(in, line))
+        if (line.rfind("level ", 0) == 0) lines.push_back(line);
+    return lines;
+}
 
 void Soak(const std::string& name, const SoakRun& run) {
     const auto folder = std::filesystem::path(testing::TempDir()) / "rr-soak" / name;
@@ -60,10 +71,16 @@ void Soak(const std::string& name, const SoakRun& run) {
 
     const TraceLog trace(game.Trace());
     EXPECT_EQ(static_cast<int>(trace.OfKind("levelOutcome").size()), run.levels) << game.Describe();
+    const auto lines = LevelLines(game.Stdout());
+    EXPECT_EQ(static_cast<int>(lines.size()), run.levels) << game.Stdout();
+    if (!run.theme.empty())
+        for (const std::string& line : lines) {
+            EXPECT_NE(line.find("(" + run.theme + ")"), std::string::npos) << line;
+        }
 }
 
 TEST(Soak, NineLevelsFromAFreshInstall) {
-    Soak("fresh-nine", {9, {}});
+    Soak("fresh-nine", {9, {}, ""});
 }
 
 // Five levels from the first level of each theme. Every tenth level is the
@@ -73,6 +90,10 @@ struct ThemeStart {
     const char* name;
 };
 
+void PrintTo(const ThemeStart& t, std::ostream* os) {
+    *os << t.name;
+}
+
 class ThemeSoak : public testing::TestWithParam<ThemeStart> {};
 
 TEST_P(ThemeSoak, FiveLevels) {
@@ -80,7 +101,8 @@ TEST_P(ThemeSoak, FiveLevels) {
     Soak(std::string("theme-") + t.name,
          {5,
           {"--set-pref", "theme=" + std::to_string(t.kind), "--set-pref",
-           "level=" + std::to_string(10 * t.kind), "--seed", std::to_string(t.kind + 1)}});
+           "level=" + std::to_string(10 * t.kind), "--seed", std::to_string(t.kind + 1)},
+          t.name});
 }
 
 const ThemeStart kThemes[] = {{0, "classic"}, {1, "bottles"}, {2, "logs"}, {3, "farm"},
