@@ -24,7 +24,7 @@ const Strings kNormalLevel = {"LEVEL_STARTED", "SHOOTING_START", "SHOOTING_END",
 
 std::filesystem::path RunFolder(const std::string& name) {
     const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-    return std::filesystem::path(testing::TempDir()) / "rr-e2e" /
+    return GameProcess::RunsRoot() / "e2e" /
            (std::string(info->test_suite_name()) + "." + info->name()) / name;
 }
 

@@ -52,6 +52,14 @@ std::string GameProcess::Binary() {
 #endif
 }
 
+std::filesystem::path GameProcess::RunsRoot() {
+#ifdef RR_E2E_RUNS
+    return RR_E2E_RUNS;
+#else
+    return std::filesystem::temp_directory_path() / "rr-e2e-runs";
+#endif
+}
+
 bool GameProcess::Start(std::string* error) {
     std::vector<std::string> argv{Binary(),          "--headless", "--data-dir",
                                   dataDir_.string(), "--trace",    TracePath().string()};

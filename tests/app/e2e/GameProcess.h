@@ -23,6 +23,9 @@ class GameProcess {
 
     // The binary the build made, from the test program's compile definition.
     static std::string Binary();
+    // Where the runs keep their folders: inside the build tree, so two
+    // checkouts testing at once never share one, and kept for a look afterwards.
+    static std::filesystem::path RunsRoot();
 
     // Starts `range-rivals --headless --data-dir D --trace T args...`.
     bool Start(std::string* error);

@@ -55,7 +55,7 @@ std::vector<std::string> LevelLines(const std::string& out) {
 }
 
 void Soak(const std::string& name, const SoakRun& run) {
-    const auto folder = std::filesystem::path(testing::TempDir()) / "rr-soak" / name;
+    const auto folder = GameProcess::RunsRoot() / "soak" / name;
     std::vector<std::string> args = {"--autoplay", std::to_string(run.levels), "--seconds",
                                      std::to_string(run.levels * kGameSecondsPerLevel)};
     args.insert(args.end(), run.args.begin(), run.args.end());
