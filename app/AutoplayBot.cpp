@@ -151,6 +151,9 @@ void AutoplayBot::Frame() {
         stateSince_ = engine_.clock.unscaledTime;
         if (gm->gameState != GameState::SHOOTING_START && held_) Release();
         act_ = Act::Idle;
+        // A level may start without the bot passing the menu (a tap on the end
+        // screen landing on the menu's play button); it is still a new level.
+        if (gm->gameState == GameState::LEVEL_STARTED) reported_ = false;
     }
     if (Waiting()) return;
     switch (gm->gameState) {
@@ -176,7 +179,6 @@ void AutoplayBot::Frame() {
 }
 
 void AutoplayBot::InMenu() {
-    if (reported_) reported_ = false;
     auto* ui = UIManager::Instance;
     if (ui && Shown(ui->inputName)) {
         // First launch asks for a name: focus the field, type, confirm.
