@@ -32,6 +32,8 @@ void UIManager::CoinAnim() {
     // and skip a level.
     if (payoutInFlight_) return;
     SetInteractable(levelCompleteNextButton, false);
+    // The plain payout closes the multiplied offer: its ad would pay nothing now.
+    SetInteractable(claimMultiply, false);
     if (coinTxt) coinTxt->SetText("0");
     screens::Haptic(engine(), HapticKind::Selection);
     SendCoins();

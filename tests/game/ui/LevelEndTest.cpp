@@ -210,10 +210,14 @@ TEST_F(CompleteTest, TheNextButtonPaysThePlainAmountToo) {
     ASSERT_TRUE(OnTop("NextButton"));
     Tap("NextButton");
     Tap("NextButton");  // once is enough
+    // Paid plainly: the multiplier no longer offers an ad that could pay nothing.
+    EXPECT_FALSE(ui().claimMultiply->interactable());
+    Tap("ClaimButton");
     Seconds(2.3);
     EXPECT_EQ(PlayerData::Instance->dollar, 280);
     EXPECT_EQ(levels().currentLevel, 4);
     EXPECT_EQ(game().gameState, GameState::IN_MAIN_MENU);
+    for (const auto& line : TraceLines()) EXPECT_NE(line.value("kind", ""), "claimMultiply");
 }
 
 // --- The next decision --------------------------------------------------------------
