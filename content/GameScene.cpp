@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "content/BreakableThemesContent.h"
+#include "content/CityContent.h"
 #include "content/ClaimContent.h"
 #include "content/CompetitionContent.h"
 #include "content/CourseBuilder.h"
@@ -102,6 +103,7 @@ GameObject* BuildGameScene(Engine& engine) {
     BuildCompetitionContent(kit, *board, *opponents, *targets);
     BuildPlateKindsContent(scene, *game, *targets, sounds);
     BuildBreakableThemesContent(scene, *game, *targets, sounds);
+    BuildCityContent(scene, *game, *targets, *themes, sounds);
     BuildTutorialContent(kit, *tutorial, *game, guns->allGunScript);
     BuildScreens(engine, *managers);
     if (auto* ui = managers->GetComponent<UIManager>()) BuildClaimContent(scene, *ui);
