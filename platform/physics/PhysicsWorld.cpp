@@ -1056,7 +1056,13 @@ struct PhysicsWorld::Impl {
         // Listeners may deactivate, destroy or add colliders, or even step
         // again: work from a copy.
         work.clear();
-        work.insert(work.end(), begins.begin(), begins.end());
+        // Enters first: a fast body that crossed a trigger and then struck a
+        // solid in the same step met the trigger first, and a listener that
+        // retires the body on the strike must still hear the crossing.
+        for (const Event& e : begins)
+            if (e.trigger) work.push_back(e);
+        for (const Event& e : begins)
+            if (!e.trigger) work.push_back(e);
         work.insert(work.end(), stays.begin(), stays.end());
         work.insert(work.end(), ends.begin(), ends.end());
         std::vector<Event> batch;

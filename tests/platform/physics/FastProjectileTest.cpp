@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "platform/physics/CapsuleCollider.h"
 #include "tests/platform/physics/PhysicsTestScene.h"
 
@@ -85,6 +88,33 @@ TEST(FastProjectile, CrossesTwoTriggersEnteringEachAndKeepsFlying) {
 
 // Without the sweep the same shot tunnels; this pins down that the test
 // scene above really needs it.
+// A trigger crossed just before a board within one step: the board was made
+// first, so only the step's path order puts the crossing before the strike.
+TEST(FastProjectile, HearsATriggerCrossedInTheStepItStrikesABoardBeforeTheStrike) {
+    PhysicsScene s;
+    s.world.SetGravity({0, 0, 0});
+    GameObject* board = s.Box("board", {1.0f, 0, 0}, {0.05f, 3, 3});
+    GameObject* gate = s.Box("gate", {0.75f, 0, 0}, {0.05f, 2, 2}, true);
+    s.Listen(board);
+    s.Listen(gate);
+
+    GameObject* shot = s.scene().CreateObject("shot");
+    shot->transform().SetPosition({-0.1f, 0, 0});
+    shot->AddComponent<SphereCollider>(0.02f);
+    Rigidbody* body = s.Body(shot, 0.1f);
+    body->SetCollisionDetection(CollisionDetection::Continuous);
+    body->SetVelocity({60, 0, 0});
+    s.Listen(shot);
+
+    s.Run(0.1);
+    const auto at = [&](const std::string& e) {
+        return std::find(s.journal.begin(), s.journal.end(), e) - s.journal.begin();
+    };
+    const auto enter = at("shot:enter:gate"), strike = at("shot:begin:board");
+    ASSERT_LT(strike, static_cast<long>(s.journal.size())) << "the board stopped the shot";
+    EXPECT_LT(enter, strike);
+}
+
 TEST(FastProjectile, DiscreteDetectionAloneMissesTheBoard) {
     PhysicsScene s;
     s.world.SetGravity({0, 0, 0});
