@@ -12,6 +12,9 @@
 #include "game/ui/UIManager.h"
 #include "platform/core/Screen.h"
 #include "platform/input/Input.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
 #include "platform/time/Engine.h"
@@ -29,6 +32,11 @@ constexpr std::string_view kAimTags[] = {
     "targetCircle", "Pickup",           "woodenTarget",   "metalTargetObj",  "cityTarget",
     "barrelTarget", "archeryTargetObj", "plateTargetObj", "brekableFarmObj", "breakableRopeObj",
 };
+
+// Targets that leave the stand: the city's thrown props fly free of it.
+constexpr std::string_view kFreeFlyingTags[] = {"cityTarget"};
+// How fast the gun's projectile flies, to lead a moving target.
+constexpr float kShotSpeed = 60.0f;
 
 bool Shown(const GameObject* o) {
     return o && o->activeInHierarchy();
@@ -117,8 +125,43 @@ std::optional<Vec2> AutoplayBot::AimOnScreen(const Vec3& target) const {
     return ToScreen(muzzle.position() + muzzle.forward() * d);
 }
 
+std::optional<Vec3> AutoplayBot::FreeFlyingTarget() const {
+    auto* guns = GunManager::Instance;
+    Gun* gun = guns ? guns->currentGun : nullptr;
+    if (!gun || !gun->shootingBullet) return std::nullopt;
+    const Vec3 muzzle = gun->shootingBullet->position();
+    const PhysicsWorld* world = engine_.Get<PhysicsWorld>();
+    const Vec3 gravity = world ? world->gravity() : Vec3(0);
+    std::optional<Vec3> best;
+    float bestGap = 0;
+    for (std::string_view tag : kFreeFlyingTags)
+        for (GameObject* o : engine_.scene().FindAllWithTag(std::string(tag))) {
+            auto* hit = o->GetComponent<Collider>();
+            if (!hit || !hit->enabled()) continue;  // broken already
+            Vec3 at = Renderer::BoundsOf(*o).center;
+            // Where it will be when the shot gets there.
+            if (auto* body = o->GetComponent<Rigidbody>(); body && !body->isKinematic()) {
+                const float t = glm::distance(muzzle, at) / kShotSpeed;
+                at += body->velocity() * t + gravity * (0.5f * t * t);
+            }
+            const auto on = ToScreen(at);
+            const auto aim = AimOnScreen(at);
+            if (!on || !aim || on->x < 0 || on->y < 0 || on->x > Screen::width ||
+                on->y > Screen::height)
+                continue;
+            // The one nearest the gun's aim takes the shortest drag.
+            const float gap = glm::length(*on - *aim);
+            if (!best || gap < bestGap) {
+                best = at;
+                bestGap = gap;
+            }
+        }
+    return best;
+}
+
 std::optional<Vec3> AutoplayBot::AimPoint(GameObject* stand) {
     if (!Shown(stand)) return std::nullopt;
+    if (auto flying = FreeFlyingTarget()) return flying;
     for (std::string_view tag : kAimTags) {
         GameObject* best = nullptr;
         stand->scene()->Visit(

@@ -53,6 +53,8 @@ class AutoplayBot {
     bool Waiting() const;
     void WaitFor(double seconds);
     std::optional<Vec3> AimPoint(GameObject* stand);
+    // A target thrown free of the stand, led by its flight; none when nothing flies.
+    std::optional<Vec3> FreeFlyingTarget() const;
     std::optional<Vec2> ToScreen(const Vec3& world) const;
     std::optional<Vec2> AimOnScreen(const Vec3& target) const;
 

@@ -40,13 +40,14 @@ Color Darker(const Color& c, float f) {
 
 // One mesh for a whole rope: thin links from its lower end (its origin) up
 // to its pivot, each a little turned against the last, like twisted fibre.
+// The rope object is scaled like what hangs on it; the mesh undoes that.
 std::shared_ptr<Mesh> RopeMesh(PlateKindsKit& kit) {
     std::vector<Vertex> vertices;
     std::vector<uint32_t> indices;
-    const float link = kRopeLength / kRopeLinks;
+    const float link = kRopeLength / kCellScale / kRopeLinks;
     for (int i = 0; i < kRopeLinks; ++i) {
         const float twist = i % 2 ? 6.0f : -6.0f;
-        const Vec3 size{kLinkThickness, link * 0.55f, kLinkThickness};
+        const Vec3 size{kLinkThickness / kCellScale, link * 0.55f, kLinkThickness / kCellScale};
         const Mesh& piece = *kit.Baked(P::Cylinder, size, {0, 0, twist},
                                        {0, link * (static_cast<float>(i) + 0.5f), 0});
         const auto base = static_cast<uint32_t>(vertices.size());
@@ -152,7 +153,8 @@ GameObject* BuildHanging(PlateKindsKit& kit, Scene& scene, const CellObject& c) 
     look.explosionForce = kCellPieceForce;
     look.dust = Darker(c.detail, 1.1f);
     look.sound = c.shape == CellShape::Bucket ? "hit" : "glass";
-    kit.Breakable(o, look, {trim});
+    Destruction* breaks = kit.Breakable(o, look, {trim});
+    for (GameObject* piece : breaks->Chunks) piece->SetLayer(kDebrisLayer);
     // The pieces burst from the body, below the hook.
     for (Transform* child : o->transform().children())
         if (child->gameObject()->name != "trim") child->SetLocalPosition(shape.centre);
@@ -216,6 +218,7 @@ void Cell(PlateKindsKit& kit, GameObject* variant, bool player) {
         swing->autoplay = false;  // the player's raise starts them
 
         GameObject* rope = kit.kit().Point(fmt::format("rope{}", i + 1), pivot, kHangAt);
+        rope->transform().SetLocalScale({kCellScale, kCellScale, kCellScale});
         auto* look = rope->AddComponent<MeshRenderer>(mesh, kit.kit().MaterialFor(kRope));
         rope->AddComponent<RopeUtil>()->ropeMesh = look;
         *slots[i] = rope;

@@ -253,8 +253,9 @@ GameObject* BuildProp(PlateKindsKit& kit, Scene& scene, const Prop& p) {
     breaks->AutoDestroy = true;
     breaks->AutoDestTime = kSelfBreakAfter;
     breaks->time = kRemoveAfter;
-    // Props fly through each other and through their own pieces.
+    // Props fly through each other.
     o->SetLayerRecursively(TargetsManager::kCityLayer);
+    for (GameObject* piece : breaks->Chunks) piece->SetLayer(kDebrisLayer);
     return o;
 }
 

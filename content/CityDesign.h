@@ -10,6 +10,11 @@
 // variant's origin rests one unit above the stand's foot.
 namespace rr::design::city {
 
+// Loose pieces of a broken prop or cell object sit on the layer the stands
+// keep apart from the default one: a shot flies through the debris of what it
+// just broke, on to the next object and the wall.
+inline constexpr int kDebrisLayer = 9;
+
 // --- Thrown street props ---------------------------------------------------------
 // The spawner throws them with a one-step push of 250 ... 380 and a spin of
 // 150 ... 350: their masses set how high they fly (about 2 m for 1 kg), and
@@ -24,6 +29,9 @@ inline constexpr float kPieceForce = 45.0f;
 inline constexpr float kPieceSpin = 0.04f;
 // A hit from a projectile always breaks a prop; a stray knock never does.
 inline constexpr float kPropStrength = 8.0f;
+
+// Props are thrown a size up, so that they read and can be hit at the range's distance.
+inline constexpr float kPropScale = 1.45f;
 
 enum class PropShape { Can, Bottle, Cone, Tv, Tyre, Mailbox, PotPlant, Hydrant, Bin, Ball, Radio };
 
@@ -61,8 +69,20 @@ inline constexpr std::array<Prop, 11> kProps = {{
      15,
      {0.96f, 0.45f, 0.08f, 1},
      {0.97f, 0.97f, 0.95f, 1}},
-    {"cityTv", PropShape::Tv, 1.1f, 1.0f, 10, {0.22f, 0.22f, 0.25f, 1}, {0.35f, 0.65f, 0.85f, 1}},
-    {"cityTyre", PropShape::Tyre, 1.05f, 1.0f, 15, {0.1f, 0.1f, 0.11f, 1}, {0.7f, 0.7f, 0.72f, 1}},
+    {"cityTv",
+     PropShape::Tv,
+     1.1f,
+     kPropScale,
+     10,
+     {0.22f, 0.22f, 0.25f, 1},
+     {0.35f, 0.65f, 0.85f, 1}},
+    {"cityTyre",
+     PropShape::Tyre,
+     1.05f,
+     kPropScale,
+     15,
+     {0.1f, 0.1f, 0.11f, 1},
+     {0.7f, 0.7f, 0.72f, 1}},
     {"cityMailbox",
      PropShape::Mailbox,
      1.0f,
@@ -84,8 +104,20 @@ inline constexpr std::array<Prop, 11> kProps = {{
      20,
      {0.85f, 0.15f, 0.1f, 1},
      {0.95f, 0.8f, 0.2f, 1}},
-    {"cityBin", PropShape::Bin, 1.1f, 1.0f, 10, {0.35f, 0.42f, 0.38f, 1}, {0.2f, 0.24f, 0.22f, 1}},
-    {"cityBall", PropShape::Ball, 0.9f, 1.0f, 30, {0.95f, 0.5f, 0.12f, 1}, {0.12f, 0.1f, 0.1f, 1}},
+    {"cityBin",
+     PropShape::Bin,
+     1.1f,
+     kPropScale,
+     10,
+     {0.35f, 0.42f, 0.38f, 1},
+     {0.2f, 0.24f, 0.22f, 1}},
+    {"cityBall",
+     PropShape::Ball,
+     0.9f,
+     kPropScale,
+     30,
+     {0.95f, 0.5f, 0.12f, 1},
+     {0.12f, 0.1f, 0.1f, 1}},
     {"cityRadio",
      PropShape::Radio,
      1.0f,
@@ -127,10 +159,21 @@ struct CellObject {
     Color body;
     Color detail;
 };
+// Hung a size up, so that they read at the range's distance. The ropes carry
+// the same scale: one of the builders sizes a copy by its rope.
+inline constexpr float kCellScale = 1.35f;
 inline constexpr std::array<CellObject, 3> kCellObjects = {{
-    {"cellLantern", CellShape::Lantern, 1.0f, {0.25f, 0.24f, 0.22f, 1}, {1.0f, 0.8f, 0.35f, 1}},
-    {"cellJug", CellShape::Jug, 1.0f, {0.7f, 0.42f, 0.24f, 1}, {0.9f, 0.85f, 0.72f, 1}},
-    {"cellBucket", CellShape::Bucket, 1.0f, {0.55f, 0.57f, 0.6f, 1}, {0.35f, 0.25f, 0.15f, 1}},
+    {"cellLantern",
+     CellShape::Lantern,
+     kCellScale,
+     {0.25f, 0.24f, 0.22f, 1},
+     {1.0f, 0.8f, 0.35f, 1}},
+    {"cellJug", CellShape::Jug, kCellScale, {0.7f, 0.42f, 0.24f, 1}, {0.9f, 0.85f, 0.72f, 1}},
+    {"cellBucket",
+     CellShape::Bucket,
+     kCellScale,
+     {0.55f, 0.57f, 0.6f, 1},
+     {0.35f, 0.25f, 0.15f, 1}},
 }};
 inline constexpr float kCellPieceMass = 0.15f;
 inline constexpr float kCellPieceForce = 40.0f;

@@ -127,7 +127,11 @@ TEST_F(CityCellTest, OpponentsCellStandsShowRopeOneOnlyAndHangStill) {
     EXPECT_GT(glm::distance(BodyOf(hung), was), 0.02f);
 }
 
-TEST_F(CityCellTest, AShotThroughTwoCellObjectsAddsFiftyToEachAndTheBackWallPaysTheirTotal) {
+// At full speed, and at the special shot's crawl (two cell objects in the aim
+// make one), still among the pieces of what it broke as they fly.
+class CellPassTest : public CityCellTest, public ::testing::WithParamInterface<float> {};
+
+TEST_P(CellPassTest, AShotThroughTwoCellObjectsAddsFiftyToEachAndTheBackWallPaysTheirTotal) {
     store.SetInt(TargetsManager::ThemeIndexKey(kCellPosition), 1);  // two jugs
     PlayIn(kCellPosition);
     std::vector<GameObject*> hung = Hanging(standObject());
@@ -136,8 +140,8 @@ TEST_F(CityCellTest, AShotThroughTwoCellObjectsAddsFiftyToEachAndTheBackWallPays
     const Vec3 a = BodyOf(hung[0]) + Vec3(-0.1f, 0, 0);
     const Vec3 b = BodyOf(hung[1]) + Vec3(0.08f, 0, 0);
     const Vec3 dir = glm::normalize(b - a);
-    Fire(a - dir * 1.0f, b);
-    ASSERT_TRUE(RunUntil([&] { return stand().isDown; }, 2.0));
+    Fire(a - dir * 1.0f, b, GetParam());
+    ASSERT_TRUE(RunUntil([&] { return stand().isDown; }, 3.0));
     for (GameObject* o : hung) EXPECT_EQ(o->GetComponent<BreakableRopeObj>()->sumOfPoints, 50);
     for (GameObject* o : hung) EXPECT_TRUE(o->GetComponent<Destruction>()->isCrushed);
     const std::vector<int> gains = PlayerGains();
@@ -145,6 +149,8 @@ TEST_F(CityCellTest, AShotThroughTwoCellObjectsAddsFiftyToEachAndTheBackWallPays
     EXPECT_EQ(gains[0], 100);
     EXPECT_EQ(PlayerScore(), 100);
 }
+
+INSTANTIATE_TEST_SUITE_P(ShotSpeeds, CellPassTest, ::testing::Values(60.0f, 7.0f));
 
 TEST_F(CityCellTest, AShotPastTheCellObjectsStillEndsTheStageWithNothingPaid) {
     PlayIn(kCellPosition);
