@@ -154,6 +154,7 @@ GameObject* BuildHanging(PlateKindsKit& kit, Scene& scene, const CellObject& c) 
     look.dust = Darker(c.detail, 1.1f);
     look.sound = c.shape == CellShape::Bucket ? "hit" : "glass";
     Destruction* breaks = kit.Breakable(o, look, {trim});
+    breaks->time = kCellRemoveAfter;
     for (GameObject* piece : breaks->Chunks) piece->SetLayer(kDebrisLayer);
     // The pieces burst from the body, below the hook.
     for (Transform* child : o->transform().children())

@@ -175,6 +175,10 @@ inline constexpr std::array<CellObject, 3> kCellObjects = {{
      {0.55f, 0.57f, 0.6f, 1},
      {0.35f, 0.25f, 0.15f, 1}},
 }};
+// A broken cell object goes soon after the shot: the back wall pays the
+// points of every cell object still present, so last stage's must be gone
+// before the next stand rises.
+inline constexpr float kCellRemoveAfter = 1.2f;
 inline constexpr float kCellPieceMass = 0.15f;
 inline constexpr float kCellPieceForce = 40.0f;
 

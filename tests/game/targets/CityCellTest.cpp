@@ -141,12 +141,12 @@ TEST_P(CellPassTest, AShotThroughTwoCellObjectsAddsFiftyToEachAndTheBackWallPays
     const Vec3 b = BodyOf(hung[1]) + Vec3(0.08f, 0, 0);
     const Vec3 dir = glm::normalize(b - a);
     Fire(a - dir * 1.0f, b, GetParam());
-    ASSERT_TRUE(RunUntil([&] { return stand().isDown; }, 3.0));
+    // The wall pays the moment the shot reaches it; the broken objects go soon after.
+    ASSERT_TRUE(RunUntil([&] { return !PlayerGains().empty(); }, 3.0));
     for (GameObject* o : hung) EXPECT_EQ(o->GetComponent<BreakableRopeObj>()->sumOfPoints, 50);
     for (GameObject* o : hung) EXPECT_TRUE(o->GetComponent<Destruction>()->isCrushed);
-    const std::vector<int> gains = PlayerGains();
-    ASSERT_EQ(gains.size(), 1u);
-    EXPECT_EQ(gains[0], 100);
+    EXPECT_EQ(PlayerGains(), std::vector<int>{100});
+    EXPECT_TRUE(RunUntil([&] { return stand().isDown; }, 3.0));
     EXPECT_EQ(PlayerScore(), 100);
 }
 
