@@ -19,6 +19,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/ui/WorldText.h"
 
 namespace rr {
 
@@ -310,6 +311,19 @@ void StreetCorner(PlateKindsKit& kit, GameObject* variant, bool player) {
     // The spawner throws from here: between the crates, low on the stand.
     v.GetChild(kAnchor)->SetLocalPosition(kAnchorAt);
 }
+
+// The floating label a city hit shows.
+void RegisterPointLabel(Scene& scene, GameManager& game) {
+    scene.RegisterTemplate(kPointLabel, [](Scene& s) {
+        GameObject* o = s.CreateObject(kPointLabel);
+        auto* label = o->AddComponent<WorldText>();
+        label->fontSize = kPointLabelFontSize;
+        label->color = kPointLabelColor;
+        return o;
+    });
+    game.pointCity = kPointLabel;
+}
+
 }  // namespace
 
 std::vector<std::string> RegisterCityTemplates(const std::shared_ptr<PlateKindsKit>& kit) {
@@ -334,6 +348,7 @@ void BuildCityContent(Scene& scene, GameManager& game, TargetsManager& targets,
         StreetCorner(*kit, target->targets[kCityKind], player);
     }
     targets.jumpObjectsBreakables = RegisterCityTemplates(kit);
+    RegisterPointLabel(scene, game);
     targets.themeIndexLimit[kCityPosition] = kSpawnerKinds;
     // Props keep flying up for several seconds: the city's levels fire while held.
     if (static_cast<size_t>(kCityKind) < themes.themes.size())

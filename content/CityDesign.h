@@ -127,6 +127,11 @@ inline constexpr std::array<Prop, 11> kProps = {{
      {0.15f, 0.15f, 0.17f, 1}},
 }};
 
+// The floating "+points" label of a hit prop, rising where the shot struck.
+inline constexpr const char* kPointLabel = "pointCity";
+inline constexpr float kPointLabelFontSize = 5.0f;
+inline constexpr Color kPointLabelColor{1.0f, 0.86f, 0.2f, 1};
+
 // --- The city stand (variant 4) ----------------------------------------------------
 // A brick wall behind the throws, which also catches the shots that miss; two
 // crates the props pop up from between, and a street lamp. The spawner

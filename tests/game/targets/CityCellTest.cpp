@@ -180,6 +180,11 @@ TEST_F(CityCellTest, ThrownPropsFlyUpOnTheCityLayerPayTheirPointsWhenHitAndAreRe
     ASSERT_TRUE(RunUntil([&] { return !PlayerGains().empty(); }, 1.0));
     EXPECT_EQ(PlayerGains().front(), point);
     EXPECT_TRUE(prop->GetComponent<Destruction>()->isCrushed);
+    // "+points" rises where the shot struck, and goes.
+    Ref<GameObject> label(engine.scene().Find("pointCity"));
+    ASSERT_TRUE(label);
+    EXPECT_EQ(TextOf(label.get()), "+" + std::to_string(point));
+    EXPECT_TRUE(RunUntil([&] { return !label; }, 1.5));
 
     // One left alone is gone a few seconds later, far below the view.
     Ref<GameObject> later;
