@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/flow/GameManager.h"
+#include "game/flow/LevelManager.h"
 #include "game/targets/BreakableRopeObj.h"
 #include "game/targets/CityBrekable.h"
 #include "game/targets/ThemeManager.h"
@@ -40,6 +41,24 @@ class CityCellLevelTest : public PlateKindsTest {
         EXPECT_TRUE(RunUntil([&] { return !stand->GetComponent<Target>()->isDown; }, 10));
         Seconds(0.4);
         return stand;
+    }
+
+    // The three stages of a cell level: one shot a stage, straight through the
+    // object on the middle rope to the wall.
+    void PlayCellStages() {
+        for (int stage = 0; stage < 3; ++stage) {
+            SCOPED_TRACE(stage);
+            GameObject* stand = StageStand(stage);
+            std::vector<GameObject*> hung;
+            for (GameObject* o : engine.scene().FindAllWithTag(BreakableRopeObj::kTag))
+                if (o->transform().IsChildOf(&stand->transform())) hung.push_back(o);
+            ASSERT_GE(hung.size(), 2u);
+            FireAt(Renderer::BoundsOf(*hung.front()).center);
+            game().SetGameState(GameState::SHOOTING_END);  // as the gun's release does
+            EXPECT_TRUE(RunUntil([&] { return stand->GetComponent<Target>()->isDown; }, 3));
+        }
+        EXPECT_TRUE(RunUntil([&] { return game().gameState == GameState::LEVEL_END; }, 15));
+        EXPECT_EQ(game().currentStage, GameManager::kFinishStage);
     }
 
     // Props in the air that a shot can still break.
@@ -87,22 +106,20 @@ TEST_F(CityCellLevelTest, TheCityThemesThrownPropsPlayToTheFinish) {
 TEST_F(CityCellLevelTest, TheCellThemesHangingObjectsPlayToTheFinish) {
     StartIn(kCellPosition);
     EXPECT_EQ(game().mechanicState, MechanicState::NORMAL);
-    for (int stage = 0; stage < 3; ++stage) {
-        SCOPED_TRACE(stage);
-        GameObject* stand = StageStand(stage);
-        std::vector<GameObject*> hung;
-        for (GameObject* o : engine.scene().FindAllWithTag(BreakableRopeObj::kTag))
-            if (o->transform().IsChildOf(&stand->transform())) hung.push_back(o);
-        ASSERT_EQ(hung.size(), 2u);  // the first cell level hangs two lanterns
-        // One shot a stage, straight through the first lantern to the wall.
-        FireAt(Renderer::BoundsOf(*hung.front()).center);
-        game().SetGameState(GameState::SHOOTING_END);  // as the gun's release does
-        EXPECT_TRUE(RunUntil([&] { return stand->GetComponent<Target>()->isDown; }, 3));
-    }
-    EXPECT_TRUE(RunUntil([&] { return game().gameState == GameState::LEVEL_END; }, 15));
-    EXPECT_EQ(game().currentStage, GameManager::kFinishStage);
+    PlayCellStages();
     EXPECT_EQ(PlayerGains(), (std::vector<int>{50, 50, 50}));
 }
 
+TEST_F(CityCellLevelTest, AfterTheLevelResetTheCellsNextLevelHangsFreshObjectsAndPlaysAgain) {
+    StartIn(kCellPosition);
+    PlayCellStages();
+    Find<LevelManager>().ResetLevel();
+    Seconds(0.1);
+    EXPECT_TRUE(engine.scene().FindAllWithTag(BreakableRopeObj::kTag).empty());
+    game().StartLevel();
+    ASSERT_TRUE(RunUntil([&] { return game().gameState == GameState::SHOOTING_START; }, 20));
+    PlayCellStages();
+    EXPECT_EQ(PlayerGains().size(), 6u);
+}
 }  // namespace
 }  // namespace rr::test
