@@ -39,8 +39,8 @@ Color Darker(const Color& c, float f) {
     return {c.r * f, c.g * f, c.b * f, c.a};
 }
 
-// The intact look: `body` is the prop's own mesh, `trim` the details that
-// vanish at the break. Returns the collider's owner (the prop itself).
+// Each shape adds the prop's collider and its trim (the details that vanish
+// at the break) and returns the prop's own mesh and where its pieces sit.
 struct Shape {
     std::shared_ptr<Mesh> body;
     float pieceRing;
