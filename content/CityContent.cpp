@@ -11,7 +11,6 @@
 #include "game/targets/Destruction.h"
 #include "game/targets/Target.h"
 #include "game/targets/TargetsManager.h"
-#include "game/targets/ThemeManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/BoxCollider.h"
@@ -338,7 +337,7 @@ std::vector<std::string> RegisterCityTemplates(const std::shared_ptr<PlateKindsK
 }
 
 void BuildCityContent(Scene& scene, GameManager& game, TargetsManager& targets,
-                      ThemeManager& themes, const SoundLibrary* sounds) {
+                      const SoundLibrary* sounds) {
     auto kit = std::make_shared<PlateKindsKit>(scene, sounds);
     for (GameObject* stand : targets.allTargets) {
         Target* target = stand ? stand->GetComponent<Target>() : nullptr;
@@ -350,9 +349,6 @@ void BuildCityContent(Scene& scene, GameManager& game, TargetsManager& targets,
     targets.jumpObjectsBreakables = RegisterCityTemplates(kit);
     RegisterPointLabel(scene, game);
     targets.themeIndexLimit[kCityPosition] = kSpawnerKinds;
-    // Props keep flying up for several seconds: the city's levels fire while held.
-    if (static_cast<size_t>(kCityKind) < themes.themes.size())
-        themes.themes[kCityKind].mechanicState = MechanicState::SPRAY;
     BuildCellContent(kit, game, targets);
 }
 

@@ -103,7 +103,7 @@ GameObject* BuildGameScene(Engine& engine) {
     BuildCompetitionContent(kit, *board, *opponents, *targets);
     BuildPlateKindsContent(scene, *game, *targets, sounds);
     BuildBreakableThemesContent(scene, *game, *targets, sounds);
-    BuildCityContent(scene, *game, *targets, *themes, sounds);
+    BuildCityContent(scene, *game, *targets, sounds);
     BuildTutorialContent(kit, *tutorial, *game, guns->allGunScript);
     BuildScreens(engine, *managers);
     if (auto* ui = managers->GetComponent<UIManager>()) BuildClaimContent(scene, *ui);
