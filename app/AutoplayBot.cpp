@@ -37,6 +37,8 @@ constexpr std::string_view kAimTags[] = {
 constexpr std::string_view kFreeFlyingTags[] = {"cityTarget"};
 // How fast the gun's projectile flies, to lead a moving target.
 constexpr float kShotSpeed = 60.0f;
+constexpr double kLoadDragSeconds = 0.35;
+constexpr double kLoadHoldSeconds = 0.25;
 
 bool Shown(const GameObject* o) {
     return o && o->activeInHierarchy();
@@ -260,7 +262,9 @@ void AutoplayBot::Loading() {
         const auto to = ToScreen(gun->magazine->position());
         if (!from || !to) return;
         ScriptedInput drag;
-        drag.Drag(0, *from, *to, 0.35, 12);
+        // Held over the magazine a moment, as a finger would: on a slow frame
+        // the last move and the release would otherwise land together.
+        drag.Drag(0, *from, *to, kLoadDragSeconds, 12, kLoadHoldSeconds);
         if (Input* in = engine_.Get<Input>()) in->Play(std::move(drag));
         WaitFor(0.8);
         return;

@@ -52,6 +52,9 @@ bool Input::Apply(const Queued& q) {
                 position_ = p->position;
                 return true;
             case PointerEvent::Type::Move:
+                // Moves after this frame's press wait for the next frame, so the
+                // press finds what lay under the finger where it came down.
+                if (down_) return false;
                 if (!held_ || p->pointer == activePointer_) position_ = p->position;
                 return true;
             case PointerEvent::Type::Up:

@@ -44,16 +44,19 @@ ScriptedInput& ScriptedInput::Tap(double time, Vec2 p, double hold) {
     return Up(time + std::max(hold, 0.0), p);
 }
 
-ScriptedInput& ScriptedInput::Drag(double time, Vec2 from, Vec2 to, double duration, int steps) {
+ScriptedInput& ScriptedInput::Drag(double time, Vec2 from, Vec2 to, double duration, int steps,
+                                   double hold) {
     if (!std::isfinite(duration) || duration < 0)
         throw std::invalid_argument("scripted input: drag duration must be finite and >= 0");
+    if (!std::isfinite(hold) || hold < 0)
+        throw std::invalid_argument("scripted input: drag hold must be finite and >= 0");
     steps = std::max(steps, 1);
     Down(time, from);
     for (int i = 1; i <= steps; ++i) {
         const float t = static_cast<float>(i) / static_cast<float>(steps);
         Move(time + duration * t, from + (to - from) * t);
     }
-    return Up(time + duration, to);
+    return Up(time + duration + hold, to);
 }
 
 ScriptedInput& ScriptedInput::KeyDown(double time, Key key) {

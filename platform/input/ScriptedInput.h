@@ -31,8 +31,10 @@ class ScriptedInput {
     ScriptedInput& Up(double time, Vec2 position);
     // Down at `time`, up `hold` seconds later at the same place.
     ScriptedInput& Tap(double time, Vec2 position, double hold = 0.05);
-    // Down at `from`, `steps` moves spread over `duration` ending at `to`, then up.
-    ScriptedInput& Drag(double time, Vec2 from, Vec2 to, double duration, int steps = 10);
+    // Down at `from`, `steps` moves spread over `duration` ending at `to`, then
+    // up there `hold` seconds later.
+    ScriptedInput& Drag(double time, Vec2 from, Vec2 to, double duration, int steps = 10,
+                        double hold = 0.0);
     ScriptedInput& KeyDown(double time, Key key);
     ScriptedInput& KeyUp(double time, Key key);
     ScriptedInput& KeyPress(double time, Key key, double hold = 0.05);

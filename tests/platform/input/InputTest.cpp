@@ -131,6 +131,24 @@ TEST(Input, ScriptedEventsArriveAtTheirTimes) {
     EXPECT_FALSE(input.scriptPlaying());
 }
 
+TEST(Input, AHeldDragRestsAtItsEndBeforeTheRelease) {
+    Engine engine;
+    Input& input = engine.Add<Input>(engine);
+    ScriptedInput script;
+    EXPECT_THROW(script.Drag(0, {0, 0}, {1, 1}, 0.1, 2, -0.1), std::invalid_argument);
+    script.Drag(0, {0, 0}, {100, 0}, 0.1, 2, 0.2);
+    input.Play(script);
+    int heldAtEnd = 0, upFrame = -1;
+    for (int i = 0; i < 30 && upFrame < 0; ++i) {
+        engine.Step(1.0f / 60);
+        if (input.PointerHeld() && input.pointerPosition() == Vec3(100, 0, 0)) ++heldAtEnd;
+        if (input.PointerUp()) upFrame = i;
+    }
+    // Released 0.3 s in, after about 0.2 s resting on the end point.
+    EXPECT_EQ(upFrame, 18);
+    EXPECT_GE(heldAtEnd, 11);
+}
+
 // Writes down the object pointer calls it gets.
 class Grabbable : public Component, public PointerHandler {
   public:
@@ -195,6 +213,20 @@ TEST(ObjectPointer, PressDragAndReleaseReachTheObjectUnderThePointer) {
     EXPECT_EQ(e[4].position, Vec2(520, 940));
     EXPECT_EQ(e[4].pressPosition, Vec2(270, 480));
     EXPECT_EQ(t.input.pressedObject(), nullptr);
+}
+
+TEST(ObjectPointer, AFlickQueuedInOneSlowFramePressesWhereTheFingerCameDown) {
+    Table t;
+    // Down on the object and moves well off it, all before one frame runs.
+    t.input.Push(PointerEvent{Type::Down, {270, 480}});
+    t.input.Push(PointerEvent{Type::Move, {400, 700}});
+    t.input.Push(PointerEvent{Type::Move, {500, 900}});
+    t.engine.Step(0.1f);
+    ASSERT_EQ(t.grab->calls, std::vector<std::string>{"press"});
+    EXPECT_EQ(t.grab->events[0].position, Vec2(270, 480));
+    t.engine.Step(0.1f);  // the moves follow in the next frame
+    EXPECT_EQ(t.grab->calls, (std::vector<std::string>{"press", "drag"}));
+    EXPECT_EQ(t.input.pointerPosition(), Vec3(500, 900, 0));
 }
 
 TEST(ObjectPointer, APressBesideTheObjectOrOnAnUndrawnLayerReachesNothing) {
