@@ -4,65 +4,23 @@
 // obstacle chosen); the level reset of all stands, rings included; and a
 // stage frame of the city (props in the air) and of the cell (objects
 // swinging on their ropes).
-#include <benchmark/benchmark.h>
-#include <stdlib.h>
-
-#include <filesystem>
-#include <string>
-#include <system_error>
+#include <vector>
 
 #include "bench/AllocationCounter.h"
-#include "content/GameScene.h"
+#include "bench/HeadlessGame.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelManager.h"
 #include "game/targets/Target.h"
 #include "game/targets/TargetsManager.h"
-#include "game/targets/ThemeManager.h"
-#include "platform/anim/Constraint.h"
-#include "platform/audio/AudioSystem.h"
-#include "platform/physics/PhysicsWorld.h"
-#include "platform/render/RenderSystem.h"
-#include "platform/services/Services.h"
-#include "platform/storage/SettingsStore.h"
-#include "platform/time/Engine.h"
-#include "platform/tween/TweenSystem.h"
 #include "platform/tween/Tweens.h"
-#include "platform/ui/UiSystem.h"
 
 namespace {
 
-class Range {
+class Range : public rr::bench::HeadlessGame {
   public:
-    // `themePosition`: the stored place in the theme order to start at.
-    explicit Range(int themePosition = 0) {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "rr-bench-XXXXXX").string();
-        if (::mkdtemp(tmpl.data())) folder_ = tmpl;
-        rr::ServiceOptions options;
-        options.dataDir = folder_;
-        rr::InstallServices(engine, options);
-        if (auto* store = engine.Get<rr::SettingsStore>())
-            store->SetInt(rr::ThemeManager::kThemeKey, themePosition);
-        engine.Add<rr::PhysicsWorld>(engine);
-        engine.Add<rr::TweenSystem>(engine);
-        rr::ConstraintSystem::Of(engine);
-        engine.Add<rr::UiSystem>(engine);
-        engine.Add<rr::AudioSystem>(engine);
-        engine.Add<rr::RenderSystem>(engine);
-        rr::BuildGameScene(engine);
-        engine.scene().Load();
-        engine.RunFrames(30);
-    }
-    ~Range() {
-        std::error_code ec;
-        if (!folder_.empty()) std::filesystem::remove_all(folder_, ec);
-    }
+    explicit Range(int themePosition = -1) : HeadlessGame(themePosition) {}
     rr::TargetsManager& targets() { return *rr::TargetsManager::Instance; }
     const std::vector<rr::GameObject*>& stands() { return rr::GameManager::Instance->targets; }
-
-    rr::Engine engine;
-
-  private:
-    std::filesystem::path folder_;
 };
 
 void BM_StandsCirclingFrame(benchmark::State& state) {
@@ -73,14 +31,7 @@ void BM_StandsCirclingFrame(benchmark::State& state) {
         stand->GetComponent<rr::Target>()->MovementPattern3();
     }
     range.engine.RunFrames(120);  // on the path, at the working sizes
-    const long long before = rr::bench::g_allocations.load();
-    long long frames = 0;
-    for (auto _ : state) {
-        range.engine.Step(1.0f / 60);
-        ++frames;
-    }
-    state.counters["allocs_per_frame"] =
-        static_cast<double>(rr::bench::g_allocations.load() - before) / static_cast<double>(frames);
+    rr::bench::MeasureFrames(state, range.engine);
 }
 BENCHMARK(BM_StandsCirclingFrame)
     ->Unit(benchmark::kMicrosecond)
@@ -125,14 +76,7 @@ void BM_CityStageFrame(benchmark::State& state) {
     Range range(4);
     range.targets().GetUpTarget(range.stands().front());
     range.engine.RunFrames(60);
-    const long long before = rr::bench::g_allocations.load();
-    long long frames = 0;
-    for (auto _ : state) {
-        range.engine.Step(1.0f / 60);
-        ++frames;
-    }
-    state.counters["allocs_per_frame"] =
-        static_cast<double>(rr::bench::g_allocations.load() - before) / static_cast<double>(frames);
+    rr::bench::MeasureFrames(state, range.engine);
     state.counters["props"] =
         static_cast<double>(range.engine.scene().FindAllWithTag("cityTarget").size());
 }
@@ -148,14 +92,7 @@ void BM_CellStageFrame(benchmark::State& state) {
     Range range(6);
     range.targets().GetUpTarget(range.stands().front());
     range.engine.RunFrames(60);
-    const long long before = rr::bench::g_allocations.load();
-    long long frames = 0;
-    for (auto _ : state) {
-        range.engine.Step(1.0f / 60);
-        ++frames;
-    }
-    state.counters["allocs_per_frame"] =
-        static_cast<double>(rr::bench::g_allocations.load() - before) / static_cast<double>(frames);
+    rr::bench::MeasureFrames(state, range.engine);
 }
 BENCHMARK(BM_CellStageFrame)
     ->Unit(benchmark::kMicrosecond)
