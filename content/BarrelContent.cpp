@@ -40,6 +40,7 @@ constexpr Color kAsphalt{0.22f, 0.22f, 0.24f, 1};
 constexpr Color kLine{0.95f, 0.86f, 0.3f, 1};
 constexpr Color kRust{0.45f, 0.28f, 0.18f, 1};
 constexpr Vec3 kLotAt{-0.3f, -0.04f, 0};
+constexpr const char* kMissTag = "zeroPoint";
 constexpr Vec3 kLotSize{1.3f, 0.08f, 2.6f};
 
 struct Stack {
@@ -51,6 +52,8 @@ const std::vector<Stack> kStacks = {{{3, 2, 1}, 1}, {{4, 3, 2, 1}, 1}, {{4, 3, 2
 
 void Lot(PlateKindsKit& kit, GameObject* group) {
     GameObject* slab = kit.Solid("lot", group, P::Cube, kLotAt, kLotSize, kAsphalt);
+    // A shot low under the drums is a miss that ends the stage, not a lost shot.
+    slab->tag = kMissTag;
     slab->AddComponent<BoxCollider>(kLotSize);
     for (float z : {-1.0f, 1.0f})
         kit.Solid("bayLine", slab, P::Cube, {0, kLotSize.y * 0.5f + 0.002f, z},

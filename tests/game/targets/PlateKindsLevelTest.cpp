@@ -69,6 +69,31 @@ TEST_F(PlateKindsLevelTest, ThePlatesThemesWheelsPlayToTheFinish) {
     for (const auto& line : played.stageEnds) EXPECT_GT(line["points"].get<int>(), 0);
 }
 
+TEST_F(PlateKindsLevelTest, AShotUnderTheDrumsIsAMissThatEndsTheStage) {
+    store.SetInt(ThemeManager::kThemeKey, kParking);
+    Build([&] {
+        UIManager& ui = Find<UIManager>();
+        if (!ui.feedbackText)
+            ui.feedbackText = engine.scene().CreateObject("feedback")->AddComponent<Text>();
+    });
+    PlayToFirstStage();
+    Seconds(0.4);
+    GameObject* stand = game().targets.front();
+    Target& target = *stand->GetComponent<Target>();
+    GameObject* slab = nullptr;
+    for (GameObject* group : engine.scene().FindAllWithTag(BarrelGroup::kGroupTag))
+        if (group->transform().IsChildOf(&stand->transform()))
+            for (int i = 0; i < group->transform().childCount(); ++i)
+                if (GameObject* o = group->transform().GetChild(i)->gameObject(); o->name == "lot")
+                    slab = o;
+    ASSERT_NE(slab, nullptr);
+    // Into the asphalt's front edge, below the bottom row of drums.
+    FireAt(slab->transform().position() + Vec3(-0.5f, 0, 0.3f));
+    game().SetGameState(GameState::SHOOTING_END);
+    EXPECT_TRUE(RunUntil([&] { return target.isDown; }, 5));
+    EXPECT_EQ(Lines("groupHit"), 0);
+}
+
 // The level reset must leave each kind ready for the theme's next level: the
 // reused metal plates take hits again, built copies are gone.
 struct NextLevelCase {
