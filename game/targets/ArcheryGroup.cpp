@@ -7,15 +7,11 @@
 #include <array>
 #include <string>
 
-#include "game/competition/ScoreboardManager.h"
-#include "game/flow/GameManager.h"
-#include "game/flow/GunManager.h"
-#include "game/shooting/Gun.h"
+#include "game/targets/GroupStageEnd.h"
 #include "game/targets/OpponentStands.h"
 #include "game/targets/ScorePopup.h"
 #include "game/targets/Target.h"
 #include "game/targets/TargetsManager.h"
-#include "game/ui/UIManager.h"
 #include "platform/core/ContentError.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -27,7 +23,6 @@
 namespace rr {
 
 namespace {
-constexpr float kStageEndFeedback = 120.0f;
 constexpr float kLoopSeconds = 1.0f;
 
 // Movement 0: a closed loop through three points at the target's own x.
@@ -158,17 +153,8 @@ void ArcheryGroup::CheckExecution(int) {
 void ArcheryGroup::NextStageFromArcheryTargets() {
     Target& stand = Stand();
     CancelCalls("NextStageFromArcheryTargets");
-    if (UIManager::Instance) UIManager::Instance->OpenFeedbackText(kStageEndFeedback, "");
     if (stand.plusScore) stand.plusScore->SetActive(false);
-    if (GameManager::Instance) GameManager::Instance->SetGameState(GameState::SHOOTING_END);
-    if (Gun* gun = GunManager::Instance ? GunManager::Instance->GetCurrentGun() : nullptr)
-        gun->CancelCalls();
-    if (TargetsManager::Instance) TargetsManager::Instance->GetDownTarget(stand.gameObject());
-    if (auto* trace = engine().Get<Trace>(); trace && trace->enabled())
-        trace->Write(
-            "groupEnd",
-            {{"group", "archery"}, {"object", gameObject()->name}, {"points", sumOfPoints_}});
-    if (ScoreboardManager::Instance) ScoreboardManager::Instance->PlayerGainScore(sumOfPoints_);
+    GroupStageEnd::Finish(engine(), *gameObject(), stand, "archery", sumOfPoints_);
     sumOfPoints_ = 0;
     targetExecutionIndex = 0;
 }

@@ -6,16 +6,12 @@
 
 #include <string>
 
-#include "game/competition/ScoreboardManager.h"
-#include "game/flow/GameManager.h"
-#include "game/flow/GunManager.h"
-#include "game/shooting/Gun.h"
 #include "game/targets/Destruction.h"
+#include "game/targets/GroupStageEnd.h"
 #include "game/targets/OpponentStands.h"
 #include "game/targets/ScorePopup.h"
 #include "game/targets/Target.h"
 #include "game/targets/TargetsManager.h"
-#include "game/ui/UIManager.h"
 #include "platform/core/ContentError.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -26,9 +22,7 @@
 
 namespace rr {
 
-namespace {
-constexpr float kStageEndFeedback = 120.0f;
-}  // namespace
+namespace {}  // namespace
 
 void BarrelGroup::DeclareOperations(OperationTable<BarrelGroup>& ops) {
     ops.Add("ActivateAllBarrels", &BarrelGroup::ActivateAllBarrels);
@@ -81,17 +75,8 @@ void BarrelGroup::CalculatePoints() {
 void BarrelGroup::NextStageFromBarrel() {
     Target& stand = Stand();
     CancelCalls("NextStageFromBarrel");
-    if (UIManager::Instance) UIManager::Instance->OpenFeedbackText(kStageEndFeedback, "");
-    if (GameManager::Instance) GameManager::Instance->SetGameState(GameState::SHOOTING_END);
-    if (Gun* gun = GunManager::Instance ? GunManager::Instance->GetCurrentGun() : nullptr)
-        gun->CancelCalls();
-    if (TargetsManager::Instance) TargetsManager::Instance->GetDownTarget(stand.gameObject());
+    GroupStageEnd::Finish(engine(), *gameObject(), stand, "barrels", sumOfPoints);
     Schedule("DestroyBarrels", kRemoveDelay);
-    if (auto* trace = engine().Get<Trace>(); trace && trace->enabled())
-        trace->Write(
-            "groupEnd",
-            {{"group", "barrels"}, {"object", gameObject()->name}, {"points", sumOfPoints}});
-    if (ScoreboardManager::Instance) ScoreboardManager::Instance->PlayerGainScore(sumOfPoints);
     sumOfPoints = 0;
 }
 

@@ -6,13 +6,11 @@
 #include <string>
 #include <utility>
 
-#include "game/competition/ScoreboardManager.h"
-#include "game/flow/GameManager.h"
 #include "game/flow/GunManager.h"
 #include "game/shooting/Gun.h"
+#include "game/targets/GroupStageEnd.h"
 #include "game/targets/Target.h"
 #include "game/targets/TargetsManager.h"
-#include "game/ui/UIManager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/ContentError.h"
 #include "platform/core/GameObject.h"
@@ -34,7 +32,6 @@ constexpr Color kRedPlate{1, 0, 0, 1};
 constexpr Color kBluePlate{0, 0, 1, 1};
 constexpr Color kDarkPlate{0.2f, 0.2f, 0.2f, 1};
 constexpr float kPopupFade = 0.2f;
-constexpr float kStageEndFeedback = 120.0f;
 // The first variant always prints 50 on its second plate.
 constexpr int kFixedSecondValue = 50;
 
@@ -188,15 +185,8 @@ void MetalPointGroup::AddPoint(int point) {
 void MetalPointGroup::NextStageFromMetal() {
     Target& stand = Stand();
     CancelCalls("NextStageFromMetal");
-    if (UIManager::Instance) UIManager::Instance->OpenFeedbackText(kStageEndFeedback, "");
     if (plusScore) plusScore->SetActive(false);
-    if (GameManager::Instance) GameManager::Instance->SetGameState(GameState::SHOOTING_END);
-    if (Gun* gun = GunManager::Instance ? GunManager::Instance->GetCurrentGun() : nullptr)
-        gun->CancelCalls();
-    if (TargetsManager::Instance) TargetsManager::Instance->GetDownTarget(stand.gameObject());
-    Record(engine(), "groupEnd",
-           {{"group", "metal"}, {"object", gameObject()->name}, {"points", sumOfPoints}});
-    if (ScoreboardManager::Instance) ScoreboardManager::Instance->PlayerGainScore(sumOfPoints);
+    GroupStageEnd::Finish(engine(), *gameObject(), stand, "metal", sumOfPoints);
     sumOfPoints = 0;
 }
 

@@ -6,16 +6,12 @@
 
 #include <string>
 
-#include "game/competition/ScoreboardManager.h"
-#include "game/flow/GameManager.h"
-#include "game/flow/GunManager.h"
-#include "game/shooting/Gun.h"
+#include "game/targets/GroupStageEnd.h"
 #include "game/targets/OpponentStands.h"
 #include "game/targets/PlateTarget.h"
 #include "game/targets/ScorePopup.h"
 #include "game/targets/Target.h"
 #include "game/targets/TargetsManager.h"
-#include "game/ui/UIManager.h"
 #include "platform/core/ContentError.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -27,7 +23,6 @@
 namespace rr {
 
 namespace {
-constexpr float kStageEndFeedback = 120.0f;
 constexpr Vec3 kWheelAxis{1, 0, 0};
 
 struct WheelTurn {
@@ -110,17 +105,8 @@ void PlateTargetGroup::CheckPlates(int) {
 void PlateTargetGroup::NextStageFromPlateTargets() {
     Target& stand = Stand();
     CancelCalls("NextStageFromPlateTargets");
-    if (UIManager::Instance) UIManager::Instance->OpenFeedbackText(kStageEndFeedback, "");
     if (stand.plusScore) stand.plusScore->SetActive(false);
-    if (GameManager::Instance) GameManager::Instance->SetGameState(GameState::SHOOTING_END);
-    if (Gun* gun = GunManager::Instance ? GunManager::Instance->GetCurrentGun() : nullptr)
-        gun->CancelCalls();
-    if (TargetsManager::Instance) TargetsManager::Instance->GetDownTarget(stand.gameObject());
-    if (auto* trace = engine().Get<Trace>(); trace && trace->enabled())
-        trace->Write(
-            "groupEnd",
-            {{"group", "plates"}, {"object", gameObject()->name}, {"points", sumOfPoints}});
-    if (ScoreboardManager::Instance) ScoreboardManager::Instance->PlayerGainScore(sumOfPoints);
+    GroupStageEnd::Finish(engine(), *gameObject(), stand, "plates", sumOfPoints);
     platesLeftIndex = 0;
     sumOfPoints = 0;
 }
