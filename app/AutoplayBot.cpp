@@ -1,7 +1,10 @@
 #include "app/AutoplayBot.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "game/competition/ScoreboardManager.h"
 #include "game/flow/GameManager.h"
@@ -201,6 +204,7 @@ void AutoplayBot::Frame() {
         if (gm->gameState == GameState::LEVEL_STARTED) reported_ = false;
     }
     if (Waiting()) return;
+    if (PassRatePopup()) return;
     switch (gm->gameState) {
         case GameState::IN_MAIN_MENU:
         case GameState::BONUS_LEVEL_STARTED:  // the boss waits behind the same play button
@@ -222,6 +226,29 @@ void AutoplayBot::Frame() {
             break;
     }
 }
+
+// --- The rate pop-up --------------------------------------------------------
+// It opens once a run, at level 5, over the menu. The bot answers as players
+// do: mostly a high rating, sometimes a low one or the close button, then
+// waits for it to go.
+bool AutoplayBot::PassRatePopup() {
+    if (!Shown(engine_.scene().Find("RatePopup"))) {
+        rateSeenAt_ = -1;
+        rated_ = false;
+        return false;
+    }
+    const double now = engine_.clock.unscaledTime;
+    if (rateSeenAt_ < 0) rateSeenAt_ = now;
+    // A moment to read it, as a person would; once answered, wait for it to go.
+    if (rated_ || now - rateSeenAt_ < 0.6) return true;
+    const float roll = random_.Value();
+    const std::string button = roll < 0.15f   ? std::string("RateCloseButton")
+                               : roll < 0.35f ? fmt::format("RateStar{}", random_.Range(1, 4))
+                                              : fmt::format("RateStar{}", random_.Range(4, 6));
+    rated_ = TapButton(button);
+    return true;
+}
+// -----------------------------------------------------------------------------
 
 void AutoplayBot::InMenu() {
     auto* ui = UIManager::Instance;

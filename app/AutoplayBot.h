@@ -46,6 +46,8 @@ class AutoplayBot {
     void Shooting();
     void LevelEnded();
     bool TapButton(std::string_view objectName);
+    // The rate pop-up, over whatever screen is up: true while it is handled.
+    bool PassRatePopup();
     void Tap(const Vec2& p);
     void Press(const Vec2& p);
     void MoveTo(const Vec2& p);
@@ -77,6 +79,8 @@ class AutoplayBot {
     double stateSince_ = 0;
     int loadingBullet_ = -1;
     int loadingSeen_ = -1;
+    double rateSeenAt_ = -1;  // when the rate pop-up was first seen
+    bool rated_ = false;      // it has been answered and is closing
 };
 
 }  // namespace rr

@@ -15,6 +15,7 @@
 #include "content/ScreensContent.h"
 #include "content/ShootingContent.h"
 #include "content/TutorialContent.h"
+#include "content/UtilityOverlayContent.h"
 #include "content/ZorvadHub.h"
 #include "content/ZorvadOverlay.h"
 #include "game/bonus/BonusLevelManager.h"
@@ -107,6 +108,7 @@ GameObject* BuildGameScene(Engine& engine) {
     BuildTutorialContent(kit, *tutorial, *game, guns->allGunScript);
     BuildScreens(engine, *managers);
     if (auto* ui = managers->GetComponent<UIManager>()) BuildClaimContent(scene, *ui);
+    BuildUtilityOverlay(scene);
     return managers;
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "content/RatePopupContent.h"
 #include "content/ZorvadHubGateway.h"
 #include "game/flow/LevelManager.h"
 #include "platform/core/GameObject.h"
@@ -15,7 +16,9 @@
 #include "platform/ui/Text.h"
 #include "services/ADHub.h"
 #include "services/ClaimAdaptor.h"
+#include "services/NotificationAdaptor.h"
 #include "services/OstrelAdaptor.h"
+#include "services/RateAdaptor.h"
 #include "services/UnlockAdaptor.h"
 #include "services/ZRVManager.h"
 
@@ -134,6 +137,9 @@ GameObject* BuildZorvadHub(Engine& engine) {
     ad->currentLevelProvider = [] {
         return LevelManager::Instance ? LevelManager::Instance->currentLevel : 0;
     };
+
+    hub->rate = BuildRatePopup(scene, root);
+    hub->notification = BuildNotificationAdaptor(root);
 
     hub->ui = BuildNotice(scene, root);
     BuildBanner(scene, root, *ad);

@@ -18,6 +18,8 @@ namespace Zorvad {
 class UnlockAdaptor;
 class ClaimAdaptor;
 class OstrelAdaptor;
+class RateAdaptor;
+class NotificationAdaptor;
 
 // The framework's one long-lived hub: game code reaches the adaptors and the
 // section store through `instance`. It also owns the notice overlay the ads
@@ -31,6 +33,9 @@ class ZRVManager : public rr::Component {
     bool debug = false;
 
     rr::Ref<UnlockAdaptor> unlock;
+    // The rating pop-up's adaptor; empty once the pop-up has closed for the run.
+    rr::Ref<RateAdaptor> rate;
+    rr::Ref<NotificationAdaptor> notification;
     rr::Ref<ClaimAdaptor> claim;
     rr::Ref<OstrelAdaptor> ad;
 

@@ -1,5 +1,7 @@
 #include "platform/services/Notifications.h"
 
+#include <fmt/format.h>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Log.h"
@@ -8,6 +10,11 @@
 namespace rr {
 
 std::optional<LaunchNotification> Notifications::Parse(std::string_view json, std::string& error) {
+    if (json.size() > kMaxJsonBytes) {
+        error = fmt::format("the launch notification is {} bytes, more than the {} allowed",
+                            json.size(), kMaxJsonBytes);
+        return std::nullopt;
+    }
     nlohmann::json j = nlohmann::json::parse(json.begin(), json.end(), nullptr, false);
     if (j.is_discarded()) {
         error = "the launch notification is not valid JSON";
@@ -32,6 +39,11 @@ std::optional<LaunchNotification> Notifications::Parse(std::string_view json, st
         }
         if (v.is_string()) {
             *slot = v.get<std::string>();
+            if (slot->size() > kMaxFieldBytes) {
+                error = fmt::format("the launch notification's \"{}\" is longer than {} bytes", key,
+                                    kMaxFieldBytes);
+                return std::nullopt;
+            }
         } else if (key == "time" && v.is_number()) {
             *slot = v.dump();
         } else {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,7 +22,10 @@ class Notifications {
     explicit Notifications(Trace& trace) : trace_(trace) {}
 
     // {"title": text, "text": text, "time": text or number}; every key is
-    // optional, anything else is an error.
+    // optional, anything else is an error, and so is a text longer than a
+    // notification could carry (it would end up in every analytics line).
+    static constexpr size_t kMaxFieldBytes = 4096;
+    static constexpr size_t kMaxJsonBytes = 16384;
     static std::optional<LaunchNotification> Parse(std::string_view json, std::string& error);
 
     // A bad text logs an error and leaves no launch notification.

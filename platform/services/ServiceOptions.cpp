@@ -5,8 +5,6 @@
 #include <cmath>
 #include <string>
 
-#include "platform/services/Notifications.h"
-
 namespace rr {
 namespace {
 
@@ -95,11 +93,8 @@ bool ParseServiceOption(std::string_view name, std::string_view value, ServiceOp
         return true;
     }
     if (name == "--launch-notification") {
-        std::string why;
-        if (!Notifications::Parse(value, why)) {
-            error = fmt::format("--launch-notification: {}", why);
-            return false;
-        }
+        // It stands for what the phone hands the game: a malformed one is
+        // logged and ignored when the services start, and the game starts.
         o.launchNotificationJson = std::string(value);
         return true;
     }
@@ -133,6 +128,7 @@ std::string ServiceOptionsHelp() {
   --launch-notification JSON
                          start as if opened from this notification, e.g.
                          '{"title":"Come back","text":"New guns","time":"09:00"}'
+                         (a malformed one is logged and the game starts as usual)
   --platform NAME        android (default) or ios
   --development-run ON   on: ads are simulated, as in a development build (default off)
 )";

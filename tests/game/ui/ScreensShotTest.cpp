@@ -19,6 +19,7 @@
 #include "game/shooting/Gun.h"
 #include "game/ui/TutorialManager.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/UtilityController.h"
 #include "platform/anim/Constraint.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Screen.h"
@@ -32,6 +33,8 @@
 #include "platform/tween/TweenSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiSystem.h"
+#include "services/RateAdaptor.h"
+#include "services/ZRVManager.h"
 
 namespace rr {
 namespace {
@@ -224,6 +227,47 @@ TEST_F(ScreensShotTest, LevelFailed) {
     EXPECT_GT(Share("FailTitle", Red), 0.3f);
     EXPECT_GT(Share("RetryButtonFace", Orange), 0.5f);
     EXPECT_GT(Share("FailEmoji", Gold), 0.3f);
+}
+
+TEST_F(ScreensShotTest, RatePopupWithFourStarsLit) {
+    Zorvad::RateAdaptor* rate = Zorvad::ZRVManager::instance->rate.get();
+    ASSERT_NE(rate, nullptr);
+    rate->RequestReview();
+    Frames(2);
+    // Pressed as a player would, where the fourth star is drawn.
+    Vec2 lo, hi;
+    Corners("RateStar4", lo, hi);
+    auto& layer = *engine_->Get<UiSystem>();
+    layer.ProcessPointer({true, true, false, (lo + hi) * 0.5f});
+    layer.ProcessPointer({false, false, true, (lo + hi) * 0.5f});
+    ASSERT_EQ(rate->selectedStar, 4);
+    Frames(6);  // well inside the half second before it closes
+    Capture("rate_four_stars");
+    for (const char* lit : {"RateStar1Lit", "RateStar2Lit", "RateStar3Lit", "RateStar4Lit"})
+        EXPECT_GT(Share(lit, Gold), 0.3f) << lit;
+    EXPECT_LT(Share("RateStar5", Gold), 0.05f);
+    EXPECT_GT(Share("RateTitle", Gold), 0.05f);
+    EXPECT_GT(Share("RateCloseButton", Red), 0.3f);
+}
+
+TEST_F(ScreensShotTest, WinAndLoseOverlays) {
+    Capture("overlay_closed");
+    const float menuLight = Brightness(40, 200);
+    UtilityController* utility = UtilityController::Instance;
+    ASSERT_NE(utility, nullptr);
+    utility->OpenWin();
+    Seconds(0.7f);
+    Capture("win_overlay");
+    EXPECT_GT(Share("WinBadge", Green), 0.3f);
+    EXPECT_GT(Share("WinBadgeText", White), 0.05f);
+    EXPECT_LT(Brightness(40, 200), menuLight);  // dimmed around the badge
+    utility->Close();
+    Seconds(0.5f);
+    utility->OpenLose();
+    Seconds(0.7f);
+    Capture("lose_overlay");
+    EXPECT_GT(Share("LoseBadge", Red), 0.3f);
+    EXPECT_LT(Share("WinBadge", Green), 0.05f);
 }
 
 }  // namespace

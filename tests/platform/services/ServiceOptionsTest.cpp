@@ -62,8 +62,6 @@ TEST(ServiceOptions, BadValuesAreClearErrors) {
         {"--ad-seconds", "-1", "seconds"},
         {"--ad-seconds", "nan", "seconds"},
         {"--ad-seconds", "2s", "seconds"},
-        {"--launch-notification", "[1]", "JSON object"},
-        {"--launch-notification", "{\"title\":", "not valid JSON"},
         {"--platform", "windows", "android or ios"},
         {"--development-run", "maybe", "on or off"},
         {"--data-dir", "", "folder"},
@@ -81,6 +79,16 @@ TEST(ServiceOptions, BadValuesAreClearErrors) {
         EXPECT_EQ(o.launchNotificationJson, before.launchNotificationJson);
     }
     EXPECT_FALSE(IsServiceOption("--volume"));
+}
+
+TEST(ServiceOptions, AMalformedLaunchNotificationIsKeptForTheServicesToLogAndIgnore) {
+    for (const char* value : {"[1]", "{\"title\":", "{\"title\": 5}", ""}) {
+        ServiceOptions o;
+        std::string error;
+        EXPECT_TRUE(ParseServiceOption("--launch-notification", value, o, error)) << value;
+        EXPECT_EQ(error, "") << value;
+        EXPECT_EQ(o.launchNotificationJson, value);
+    }
 }
 
 TEST(InstallServices, EveryServiceIsThereAndReadsItsOptions) {

@@ -69,6 +69,18 @@ TEST(Notifications, AnythingButAnObjectIsAClearErrorNeverACrash) {
         EXPECT_FALSE(Notifications::Parse(text, error)) << text;
         EXPECT_FALSE(error.empty()) << text;
     }
+    // Texts no notification could carry.
+    const std::string longTitle(Notifications::kMaxFieldBytes + 1, 'x');
+    const std::string huge =
+        "{\"text\": \"" + std::string(Notifications::kMaxJsonBytes, 'y') + "\"}";
+    for (const std::string& text : {"{\"title\": \"" + longTitle + "\"}", huge}) {
+        std::string error;
+        EXPECT_FALSE(Notifications::Parse(text, error));
+        EXPECT_NE(error.find("bytes"), std::string::npos) << error;
+    }
+    std::string error;
+    const std::string longest(Notifications::kMaxFieldBytes, 'z');
+    EXPECT_TRUE(Notifications::Parse("{\"text\": \"" + longest + "\"}", error)) << error;
     LogCapture log;
     Trace trace;
     Notifications notifications(trace);
