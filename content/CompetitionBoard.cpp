@@ -78,10 +78,15 @@ void Row(Scene& scene, GameObject* board, ScoreContainer& row, const std::string
     row.placeColor = image;
     row.placement = Label(scene, "placement", badgeRt->gameObject(), Vec2(kBadgeSize), {0, 0},
                           kRowFontSize, TextAlign::MiddleCenter, kBadgeText, std::to_string(rank));
+    row.placement->display = true;
+    // A long name ends in an ellipsis before the score; every score in the same face and size.
     row.name = Label(scene, "name", container->gameObject(), kNameSize, kNamePos, kRowFontSize,
                      TextAlign::MiddleLeft, kRowText, "");
+    row.name->overflow = Text::Overflow::Ellipsis;
     row.scoreTxt = Label(scene, "score", container->gameObject(), kScoreSize, kScorePos,
                          kRowFontSize, TextAlign::MiddleRight, kRowText, "0");
+    row.scoreTxt->display = true;
+    row.scoreTxt->overflow = Text::Overflow::Shrink;
 }
 }  // namespace
 
@@ -93,6 +98,7 @@ GameObject* BuildCompetitionBoard(SceneKit& kit, ScoreboardManager& board,
     canvasRect->sizeDelta = {1080, 1920};
     auto* c = canvas->AddComponent<Canvas>();
     c->sortingOrder = kCanvasOrder;
+    c->scaleMode = Canvas::ScaleMode::Expand;
 
     GameObject* panel = scene.CreateObject("inGameScoreBoard", canvas);
     auto* panelRect = panel->AddComponent<RectTransform>();
@@ -110,6 +116,7 @@ GameObject* BuildCompetitionBoard(SceneKit& kit, ScoreboardManager& board,
     board.timerRecorderTxt =
         Label(scene, "raceClock", panel, {kBoardSize.x - 20, 64}, kClockPos, kClockFontSize,
               TextAlign::MiddleCenter, kClockColor, ScoreboardManager::kResetClockText);
+    board.timerRecorderTxt->display = true;
 
     Row(scene, panel, board.player, "player", 1, kFirstColor);
     Row(scene, panel, board.opp1, "opp1", 2, kSecondColor);
@@ -128,6 +135,7 @@ GameObject* BuildCompetitionBoard(SceneKit& kit, ScoreboardManager& board,
         Text* time = Label(scene, std::string(racers[k]) + "Time", panel, kTimeLabelSize,
                            kResultSlotPos[k], kTimeFontSize, TextAlign::MiddleCenter, kTimeColor,
                            ScoreboardManager::kResetClockText);
+        time->display = true;
         time->SetAlpha(0);
         *times[k] = time->rectTransform();
     }

@@ -89,6 +89,12 @@ class UiBuilder {
         label->wrap = false;
         return label;
     }
+    // A heading, a number or a caption: the bold display face, shrunk to fit its rectangle.
+    Text* Display(Text* label) {
+        label->display = true;
+        label->overflow = Text::Overflow::Shrink;
+        return label;
+    }
     // A label on its own rectangle under `parent`.
     Text* LabelAt(const std::string& name, RectTransform* parent, Vec2 position, Vec2 size,
                   const std::string& text, float fontSize, const Color& color,
@@ -106,8 +112,8 @@ class UiBuilder {
         RectTransform* faceRect =
             Rect(name + "Face", root, kCentre, {size.x, size.y - kLip}, {0, kLip * 0.5f});
         Image* faceImage = Rounded(faceRect, face, radius, true);
-        LabelAt(name + "Caption", faceRect, {0, 0}, {size.x - 40, size.y - kLip}, caption, fontSize,
-                ds::kText);
+        Display(LabelAt(name + "Caption", faceRect, {0, 0}, {size.x - 40, size.y - kLip}, caption,
+                        fontSize, ds::kText));
         auto* button = root->gameObject()->AddComponent<Button>();
         button->targetGraphic = faceImage;
         return button;
@@ -120,7 +126,8 @@ class UiBuilder {
         Image* back = Rounded(root, ds::kPanel, 40, true);
         Picture(Rect(name + "Icon", root, kCentre, {s * 0.56f, s * 0.56f}, {0, s * 0.1f}),
                 std::move(icon), ds::kGold);
-        LabelAt(name + "Caption", root, {0, -s * 0.32f}, {s, 40}, caption, 32, ds::kText);
+        Display(
+            LabelAt(name + "Caption", root, {0, -s * 0.32f}, {s - 12, 40}, caption, 32, ds::kText));
         auto* button = root->gameObject()->AddComponent<Button>();
         button->targetGraphic = back;
         return button;
@@ -156,8 +163,8 @@ void BuildMainMenu(UiBuilder& b, UIManager& ui, GameObject* canvas, GameObject& 
     RectTransform* prompt =
         b.Rect("TapPrompt", tap, kCentre, ds::kTapPillSize, {0, ds::kTapLabelY - mid});
     b.Rounded(prompt, ds::kPanelSoft, 75);
-    b.LabelAt("TapPromptText", prompt, {0, 0}, ds::kTapPillSize, "TAP TO PLAY", ds::kTapFont,
-              ds::kText);
+    b.Display(b.LabelAt("TapPromptText", prompt, {0, 0}, ds::kTapPillSize - Vec2(60, 0),
+                        "TAP TO PLAY", ds::kTapFont, ds::kText));
     auto* pulse = prompt->gameObject()->AddComponent<TweenAnimation>();
     pulse->property = TweenAnimation::Property::Scale;
     pulse->endValue = Vec3(ds::kTapPulseScale);
@@ -193,14 +200,14 @@ void BuildLevelLabel(UiBuilder& b, UIManager& ui, GameObject* canvas) {
         b.Rect("LevelLabelHolder", canvas, kTop, {0, 0}, {0, -ds::kLevelLabelFromTop});
     RectTransform* label = b.Rect("LevelText", holder, kCentre, ds::kLevelLabelSize);
     b.Rounded(label, ds::kPanel, 48);
-    ui.levelText = b.Label(label, "LEVEL 1", ds::kLevelFont, ds::kText);
+    ui.levelText = b.Display(b.Label(label, "LEVEL 1", ds::kLevelFont, ds::kText));
 }
 
 void BuildFeedback(UiBuilder& b, UIManager& ui, GameObject* canvas) {
     RectTransform* rt =
         b.Rect("FeedbackText", canvas, kCentre, ds::kFeedbackSize, {0, ds::kFeedbackY});
     b.Rounded(rt, ds::kPanelSoft, 90);
-    ui.feedbackText = b.Label(rt, "", ds::kFeedbackFont, ds::kFeedback);
+    ui.feedbackText = b.Display(b.Label(rt, "", ds::kFeedbackFont, ds::kFeedback));
     rt->transform().SetLocalScale({0, 0, 0});
     ui.feedbacksLower50 = ds::kFeedbacksLower50;
     ui.feedbacksLower100 = ds::kFeedbacksLower100;
@@ -211,7 +218,7 @@ RectTransform* Title(UiBuilder& b, const std::string& name, RectTransform* holde
                      const std::string& text, const Color& ribbon) {
     RectTransform* title = b.Rect(name, holder, kCentre, ds::kRibbonSize, {0, y});
     b.Picture(title, art::Ribbon(), ribbon);
-    b.LabelAt(name + "Text", title, {0, 10}, {700, 120}, text, 72, ds::kText);
+    b.Display(b.LabelAt(name + "Text", title, {0, 10}, {700, 120}, text, 72, ds::kText));
     return title;
 }
 
@@ -258,8 +265,8 @@ void BuildLevelComplete(UiBuilder& b, UIManager& ui, GameObject* canvas) {
     ui.crateFill = gunFill;
     b.LabelAt("ProgressCaption", picture, ds::kPictureCaptionPos, {300, 60}, "NEW GUN", 44,
               ds::kTextDim);
-    ui.crateFillText = b.LabelAt("ProgressPercent", picture, ds::kPercentPos, {300, 120}, "%0",
-                                 ds::kPercentFont, ds::kGold);
+    ui.crateFillText = b.Display(b.LabelAt("ProgressPercent", picture, ds::kPercentPos, {300, 120},
+                                           "%0", ds::kPercentFont, ds::kGold));
 
     // The money earned, counting up.
     RectTransform* row = b.Rect("CoinRow", panel, kCentre, ds::kCoinRowSize, {0, ds::kCoinRowY});
@@ -267,8 +274,8 @@ void BuildLevelComplete(UiBuilder& b, UIManager& ui, GameObject* canvas) {
     row->transform().SetLocalScale({0, 0, 0});
     b.Picture(b.Rect("CoinRowIcon", row, kCentre, {92, 92}, {-140, 0}), art::Coin(),
               Color::White());
-    ui.coinTxt = b.LabelAt("CoinRowAmount", row, {50, 0}, {280, 100}, "0", 76, ds::kGold,
-                           TextAlign::MiddleLeft);
+    ui.coinTxt = b.Display(b.LabelAt("CoinRowAmount", row, {50, 0}, {280, 100}, "0", 76, ds::kGold,
+                                     TextAlign::MiddleLeft));
     ui.coinCont = row;
 
     // The claim area rises from below once the count is done.
@@ -296,7 +303,8 @@ void BuildLevelComplete(UiBuilder& b, UIManager& ui, GameObject* canvas) {
     RectTransform* beaten =
         b.Rect("BossDefeated", portrait, kCentre, {520, 110}, {0, -ds::kBossPortraitSize * 0.5f});
     b.Rounded(beaten, ds::kRibbonFail, 50);
-    b.LabelAt("BossDefeatedText", beaten, {0, 0}, {500, 100}, "BOSS DEFEATED!", 56, ds::kText);
+    b.Display(
+        b.LabelAt("BossDefeatedText", beaten, {0, 0}, {500, 100}, "BOSS DEFEATED!", 56, ds::kText));
     beaten->gameObject()->SetActive(false);
     ui.bossBigImg = portrait;
 
@@ -364,8 +372,9 @@ void BuildMoney(UiBuilder& b, UIManager& ui, GameObject* canvas) {
     RectTransform* icon =
         b.Rect("MoneyIcon", pill, {0, 0.5f}, {ds::kMoneyIconSize, ds::kMoneyIconSize}, {52, 0});
     b.Picture(icon, art::Coin(), Color::White());
-    RectTransform* text = b.Rect("MoneyText", icon, {1, 0.5f}, {190, 80}, {14, 0}, {0, 0.5f});
-    ui.dollarTxt = b.Label(text, "0", ds::kMoneyFont, ds::kText, TextAlign::MiddleLeft);
+    RectTransform* text =
+        b.Rect("MoneyText", icon, {1, 0.5f}, ds::kMoneyTextSize, {14, 0}, {0, 0.5f});
+    ui.dollarTxt = b.Display(b.Label(text, "0", ds::kMoneyFont, ds::kText, TextAlign::MiddleLeft));
 }
 
 void BuildDrawer(UiBuilder& b, UIManager& ui, GameObject* canvas) {
@@ -403,8 +412,8 @@ void BuildShopSheet(UiBuilder& b, UIManager& ui, GameObject* canvas) {
     RectTransform* sheet =
         b.Rect("ShopSheet", canvas, kCentre, ds::kShopSheetSize, {0, ds::kShopSheetHiddenY});
     b.Rounded(sheet, ds::kPanel, 60, true);
-    b.LabelAt("ShopTitle", sheet, {0, ds::kShopSheetSize.y * 0.5f - 80}, {800, 110}, "SHOP",
-              ds::kTitleFont, ds::kGold);
+    b.Display(b.LabelAt("ShopTitle", sheet, {0, ds::kShopSheetSize.y * 0.5f - 80}, {800, 110},
+                        "SHOP", ds::kTitleFont, ds::kGold));
     ui.shopBackground = sheet;
     // The shop's rows and buttons are placed here by the shop.
     RectTransform* skins = b.Rect("SkinContainer", sheet, kCentre, {900, 220}, {0, 200});
@@ -425,7 +434,8 @@ void BuildCupGallery(UiBuilder& b, UIManager& ui, GameObject* canvas, GameObject
     b.Picture(panel, nullptr, ds::kNameDim, true);
     RectTransform* card = b.Rect("CupGalleryCard", panel, kCentre, {900, 1200});
     b.Rounded(card, ds::kPanel, 60);
-    b.LabelAt("CupGalleryTitle", card, {0, 500}, {800, 110}, "CUPS", ds::kTitleFont, ds::kGold);
+    b.Display(b.LabelAt("CupGalleryTitle", card, {0, 500}, {800, 110}, "CUPS", ds::kTitleFont,
+                        ds::kGold));
     Button* close = b.Raised("CupGalleryCloseButton", card, {360, 120}, {0, -500}, ds::kBlue,
                              ds::kBlueLip, "BACK", ds::kLabelFont);
     BindIfDeclared(*close, managers.GetComponent<CupManager>(), "CloseCupGalleryPanel");
@@ -439,7 +449,8 @@ void BuildNameEntry(UiBuilder& b, UIManager& ui, GameObject* canvas) {
     RectTransform* card =
         b.Rect("NameCard", panel, kCentre, ds::kNameCardSize, {0, ds::kNameCardY});
     b.Rounded(card, ds::kPanel, 60);
-    b.LabelAt("NameTitle", card, {0, 190}, {800, 100}, "WHAT'S YOUR NAME?", 62, ds::kText);
+    b.Display(
+        b.LabelAt("NameTitle", card, {0, 190}, {800, 100}, "WHAT'S YOUR NAME?", 62, ds::kText));
     RectTransform* fieldRect = b.Rect("NameField", card, kCentre, ds::kNameFieldSize, {0, 30});
     b.Rounded(fieldRect, ds::kField, 40, true);
     auto* field = fieldRect->gameObject()->AddComponent<InputField>();
@@ -480,7 +491,8 @@ GameObject* BuildScreens(Engine& engine, GameObject& managers) {
 
     GameObject* canvas = scene.CreateObject("ScreenCanvas");
     canvas->AddComponent<RectTransform>();
-    canvas->AddComponent<Canvas>();
+    // The whole 1080x1920 layout stays on screen; taller or wider screens add room at the edges.
+    canvas->AddComponent<Canvas>()->scaleMode = Canvas::ScaleMode::Expand;
     ui->canvas = canvas;
 
     // Drawn in this order: menus under the end screens, the top bar and the

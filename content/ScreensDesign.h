@@ -60,6 +60,8 @@ inline constexpr float kRowFont = 38;
 inline constexpr Vec2 kMoneyPillPos{28, -84};  // from the top-left corner to its left middle
 inline constexpr Vec2 kMoneyPillSize{310, 100};
 inline constexpr float kMoneyIconSize = 86;
+// The counter right of the icon; a longer wallet is drawn smaller to stay inside the pill.
+inline constexpr Vec2 kMoneyTextSize{180, 80};
 // Level label under the top edge.
 inline constexpr float kLevelLabelFromTop = 84;
 inline constexpr Vec2 kLevelLabelSize{380, 96};
@@ -141,7 +143,8 @@ inline constexpr float kRetryHiddenY = -800;
 inline constexpr Vec2 kRetrySize{560, 150};
 
 // --- Feedback word ----------------------------------------------------------------
-inline constexpr float kFeedbackY = 330;
+// Over the lane below the stand, so the score popups rising from the stand stay clear of it.
+inline constexpr float kFeedbackY = -330;
 inline constexpr Vec2 kFeedbackSize{760, 180};
 
 // --- Shop sheet, cup gallery, name entry ----------------------------------------

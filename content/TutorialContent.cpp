@@ -108,7 +108,9 @@ GameObject* Line(SceneKit& kit, TutorialManager& tutorial) {
     Scene& scene = kit.scene();
     GameObject* canvas = scene.CreateObject("TutorialCanvas");
     canvas->AddComponent<RectTransform>()->sizeDelta = {1080, 1920};
-    canvas->AddComponent<Canvas>()->sortingOrder = kCanvasOrder;
+    auto* c = canvas->AddComponent<Canvas>();
+    c->sortingOrder = kCanvasOrder;
+    c->scaleMode = Canvas::ScaleMode::Expand;
     GameObject* back = scene.CreateObject("tutorialTextBackground", canvas);
     auto* rt = back->AddComponent<RectTransform>();
     rt->sizeDelta = kLineSize;

@@ -9,7 +9,9 @@ namespace rr {
 // first, and the highest one under the pointer takes clicks first.
 class Canvas : public Component {
   public:
-    enum class ScaleMode { ScaleWithScreenSize, ConstantPixelSize };
+    // Expand fits the whole reference rectangle inside the screen (the smaller of the
+    // two ratios), so a taller or a wider screen only adds room at the edges.
+    enum class ScaleMode { ScaleWithScreenSize, Expand, ConstantPixelSize };
 
     int sortingOrder = 0;
     ScaleMode scaleMode = ScaleMode::ScaleWithScreenSize;

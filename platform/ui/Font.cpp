@@ -9,6 +9,8 @@
 
 #include <fmt/format.h>
 
+#include "platform/core/Log.h"
+
 namespace rr {
 
 namespace {
@@ -63,10 +65,10 @@ Font::~Font() {
         if (f->ttf) TTF_CloseFont(static_cast<TTF_Font*>(f->ttf));
 }
 
-std::string Font::FindDefaultPath() {
-    if (const char* env = std::getenv("RR_FONT"); env && *env && std::filesystem::exists(env))
-        return env;
-    const char* direct = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+namespace {
+// `env` first, then the Debian path, then any font folder holding `file`.
+std::string FindFont(const char* env, const char* direct, const char* file) {
+    if (const char* e = std::getenv(env); e && *e && std::filesystem::exists(e)) return e;
     if (std::filesystem::exists(direct)) return direct;
     for (const char* root :
          {"/usr/share/fonts", "/usr/local/share/fonts", "/usr/share/fonts/TTF"}) {
@@ -75,10 +77,38 @@ std::string Font::FindDefaultPath() {
         for (auto it = std::filesystem::recursive_directory_iterator(root, ec);
              it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
             if (ec) break;
-            if (it->path().filename() == "DejaVuSans.ttf") return it->path().string();
+            if (it->path().filename() == file) return it->path().string();
         }
     }
     return {};
+}
+}  // namespace
+
+std::string Font::FindDefaultPath() {
+    return FindFont("RR_FONT", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "DejaVuSans.ttf");
+}
+
+std::string Font::FindDisplayPath() {
+    return FindFont("RR_DISPLAY_FONT", "/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf",
+                    "Comfortaa-Bold.ttf");
+}
+
+Font& Font::Display() {
+    static Font* font = nullptr;
+    if (!font) {
+        static std::unique_ptr<Font> own;
+        const std::string path = FindDisplayPath();
+        if (!path.empty()) {
+            own = std::make_unique<Font>(path);
+            font = own.get();
+        } else {
+            Log::Warnf(
+                "display font Comfortaa-Bold.ttf not found (install fonts-comfortaa, or set "
+                "RR_DISPLAY_FONT): headings use the text font");
+            font = &Default();
+        }
+    }
+    return *font;
 }
 
 Font& Font::Default() {

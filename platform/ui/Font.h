@@ -42,6 +42,11 @@ class Font {
     // package to install when it is nowhere.
     static Font& Default();
     static std::string FindDefaultPath();
+    // The bold rounded face of headings, numbers and buttons: Comfortaa Bold
+    // (fonts-comfortaa), or $RR_DISPLAY_FONT first. Without it the display
+    // text falls back to Default() and says so once.
+    static Font& Display();
+    static std::string FindDisplayPath();
 
     const std::string& path() const { return path_; }
 

@@ -231,19 +231,17 @@ void UiSystem::Populate(DrawList& out, int, int) {
 }
 
 void UiSystem::PopulateWorld(const FrameData::View& view, DrawList& out) {
-    Font* font = nullptr;
     for (WorldText* wt : engine_.scene().FindComponents<WorldText>()) {
         if (!wt->enabled() || wt->text.empty() || wt->color.a <= 0) continue;
         if (!view.camera->DrawsLayer(wt->gameObject()->layer())) continue;
-        if (!font) {
-            try {
-                font = &Font::Default();
-            } catch (const std::exception& e) {
-                static bool told = false;
-                if (!told) Log::Errorf("world labels cannot be drawn: {}", e.what());
-                told = true;
-                return;
-            }
+        Font* font = nullptr;
+        try {
+            font = wt->display ? &Font::Display() : &Font::Default();
+        } catch (const std::exception& e) {
+            static bool told = false;
+            if (!told) Log::Errorf("world labels cannot be drawn: {}", e.what());
+            told = true;
+            return;
         }
         const Transform& t = wt->gameObject()->transform();
         const Vec3 pos = t.position();
@@ -264,6 +262,11 @@ void UiSystem::PopulateWorld(const FrameData::View& view, DrawList& out) {
         TextLayout::Params p;
         p.fontSize = wt->fontSize;
         p.pixelScale = kWorldUnitsPerFontUnit * std::abs(scale.y) * pxPerUnit;
+        const float fit =
+            wt->ScreenFit(wt->fontSize * font->lineHeightRatio() * p.pixelScale, view.pixelRect.w);
+        right *= fit;
+        up *= fit;
+        p.pixelScale *= fit;
         p.align = wt->alignment;
         p.wrap = false;
         for (const auto& it : TextLayout::Layout(*font, wt->text, {0, 0, 0, 0}, p)) {

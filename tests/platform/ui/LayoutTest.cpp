@@ -22,6 +22,15 @@ TEST(CanvasScale, ReferenceResolutionScalesToTheScreen) {
         canvas.matchWidthOrHeight = c.match;
         EXPECT_NEAR(canvas.ScaleFactor(c.w, c.h), c.scale, 1e-5f) << c.w << "x" << c.h;
     }
+    // Expand keeps the whole reference rectangle on screen: the tighter side decides.
+    for (Case c : {Case{540, 960, 0, 0.5f},
+                   {540, 1170, 0, 0.5f},
+                   {720, 1600, 0, 720.0f / 1080},
+                   {768, 1024, 0, 1024.0f / 1920}}) {
+        Canvas canvas;
+        canvas.scaleMode = Canvas::ScaleMode::Expand;
+        EXPECT_NEAR(canvas.ScaleFactor(c.w, c.h), c.scale, 1e-5f) << c.w << "x" << c.h;
+    }
     Canvas constant;
     constant.scaleMode = Canvas::ScaleMode::ConstantPixelSize;
     constant.constantScaleFactor = 2.8625f;
