@@ -257,8 +257,11 @@ void Scene::RetireComponent(Component* c) {
     if (c->frameIndex_ < frameList_.size() && frameList_[c->frameIndex_] == c)
         frameList_[c->frameIndex_] = nullptr;
     frameListDirty_ = true;
-    if (c->startQueued_)
-        std::replace(startQueue_.begin(), startQueue_.end(), c, static_cast<Component*>(nullptr));
+    // Out of the waiting starts altogether: the next start phase sorts them
+    // and must never meet a gap. One running now is only blanked, as the loop
+    // over it is under way.
+    if (c->startQueued_) std::erase(startQueue_, c);
+    c->startQueued_ = false;
     std::replace(startWork_.begin(), startWork_.end(), c, static_cast<Component*>(nullptr));
 }
 

@@ -92,6 +92,42 @@ TEST(SceneLifecycle, ObjectInstantiatedDuringAFrameStartsOnTheNextOne) {
     EXPECT_EQ(spawner->spawned->transform().GetChild(0)->gameObject()->name, "child");
 }
 
+// Builds two copies in one frame and throws the first away before it starts,
+// as a retried level does with its freshly built stands.
+class SpawnAndDrop : public Component {
+  public:
+    void OnFrame() override {
+        if (kept) return;
+        Scene& s = *gameObject()->scene();
+        GameObject* dropped = s.Instantiate("copy");
+        kept = s.Instantiate("copy");
+        s.Destroy(dropped);
+    }
+    GameObject* kept = nullptr;
+};
+
+TEST(SceneLifecycle, ACopyDestroyedBeforeItsStartLeavesTheOthersStarting) {
+    Journal j;  // outlives the engine, whose teardown still reports hooks
+    Engine engine;
+    Scene& s = engine.scene();
+    int copies = 0;
+    s.RegisterTemplate("copy", [&](Scene& sc) {
+        const std::string name = "copy" + std::to_string(copies++);
+        GameObject* root = sc.CreateObject(name);
+        root->AddComponent<Recorder>(&j, name);
+        root->AddComponent<Recorder>(&j, name + "b")->startOrder = 5;
+        return root;
+    });
+    auto* spawner = s.CreateObject("spawner")->AddComponent<SpawnAndDrop>();
+    s.Load();
+    engine.Step(1.0f / 60);
+    engine.Step(1.0f / 60);
+    ASSERT_NE(spawner->kept, nullptr);
+    EXPECT_EQ(IndexOf(j, "copy0:start"), j.size()) << "the dropped copy never starts";
+    EXPECT_LT(IndexOf(j, "copy1:start"), IndexOf(j, "copy1b:start"));
+    EXPECT_NE(IndexOf(j, "copy1b:start"), j.size());
+}
+
 TEST(SceneLifecycle, InactiveObjectWaitsForActivation) {
     Journal j;  // outlives the engine, whose teardown still reports hooks
     Engine engine;
