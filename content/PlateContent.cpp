@@ -66,7 +66,8 @@ GameObject* AddPlate(PlateKindsKit& kit, GameObject* wheel, int index, int count
     GameObject* plate = kit.kit().Point("plate" + std::to_string(index + 1), wheel,
                                         {kPlateAhead, dir.y * kWheelRadius, dir.z * kWheelRadius});
     plate->tag = PlateTarget::kPlateTag;
-    plate->AddComponent<PlateTarget>()->point = point;
+    auto* target = plate->AddComponent<PlateTarget>();
+    target->point = point;
     plate->AddComponent<MeshRenderer>(kit.Disc(kPlateRadius, kPlateThickness, Axis::X),
                                       kit.kit().MaterialFor(gold ? kGoldClay : kClay));
     plate->AddComponent<CylinderCollider>(kPlateRadius, kPlateThickness, Axis::X);
@@ -93,7 +94,10 @@ GameObject* AddPlate(PlateKindsKit& kit, GameObject* wheel, int index, int count
     look.point = point;
     look.sound = "glass";
     // The shards are out of sight within a second; the broken plate goes with them.
-    kit.Breakable(plate, look, {rim})->time = kBrokenPlateSeconds;
+    Destruction* breaks = kit.Breakable(plate, look, {rim});
+    breaks->time = kBrokenPlateSeconds;
+    // Broken by a neighbour's flying pieces, it still counts as shot.
+    breaks->onCrushed.AddCall(target, "CheckPlates");
     return plate;
 }
 

@@ -59,6 +59,8 @@ void Destruction::OnContactBegin(const Contact& contact) {
 
 void Destruction::Crushing() {
     if (isCrushed) return;
+    const bool firstBreak = !broken_;
+    broken_ = true;
     for (GameObject* o : HidingObjs)
         if (o) o->SetActive(false);
     if (FX) {
@@ -103,6 +105,7 @@ void Destruction::Crushing() {
         trace->Write(
             "breakable",
             {{"object", gameObject()->name}, {"tag", gameObject()->tag}, {"crushed", isCrushed}});
+    if (firstBreak) onCrushed.Raise();
 }
 
 void Destruction::DestructObject() {

@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "platform/anim/SceneEvent.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/physics/ContactListener.h"
@@ -34,6 +35,8 @@ class Destruction : public Component, public ContactListener {
     float AutoDestTime = 2;
     bool isCrushed = false;  // set only when DestroyAftertime is on
     int point = 20;
+    // Raised once at the break, whatever broke it (a shot, a knock, a flying piece).
+    SceneEvent onCrushed;
 
     static void DeclareOperations(OperationTable<Destruction>& ops);
 
@@ -49,6 +52,7 @@ class Destruction : public Component, public ContactListener {
   private:
     // Pieces that left the object at the break; they go when it goes.
     std::vector<Ref<GameObject>> loosePieces_;
+    bool broken_ = false;
 };
 
 }  // namespace rr

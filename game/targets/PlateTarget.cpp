@@ -23,7 +23,9 @@ PlateTargetGroup& PlateTarget::Group() const {
 }
 
 void PlateTarget::CheckPlates() {
+    if (counted_) return;
     PlateTargetGroup& group = Group();
+    counted_ = true;
     AddPoint();
     if (auto* label = gameObject()->GetComponentInChildren<WorldText>(true))
         label->SetEnabled(false);

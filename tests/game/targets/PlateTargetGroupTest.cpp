@@ -8,6 +8,8 @@
 #include "game/targets/PlateTarget.h"
 #include "game/targets/PlateTargetGroup.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/SphereCollider.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/tween/Tweens.h"
 #include "tests/game/targets/PlateKindsFixture.h"
@@ -49,7 +51,7 @@ TEST_F(PlateTargetGroupTest, StartCollectsThePlatesOfTheWheel) {
     EXPECT_EQ(group.gameObject()->tag, PlateTargetGroup::kGroupTag);
 }
 
-TEST_F(PlateTargetGroupTest, FiveHitsEndTheStageAndASixthEndCallIsCancelledByTheFirst) {
+TEST_F(PlateTargetGroupTest, FiveHitsEndTheStageAndASecondReportOfAPlateCountsNothing) {
     Play(kPlates);
     PlateTargetGroup& group = Wheel(0);
     for (size_t i = 0; i < 5; ++i) PlateOf(group, i).CheckPlates();
@@ -57,22 +59,23 @@ TEST_F(PlateTargetGroupTest, FiveHitsEndTheStageAndASixthEndCallIsCancelledByThe
     EXPECT_EQ(TextOf(stand().plusScore), "200");
     EXPECT_TRUE(stand().plusScore->activeSelf());
     Seconds(0.2);
-    // A sixth report (two shots on one plate in the same step) schedules one more end.
+    // A sixth report (two shots on one plate in the same step) is the same plate again.
     PlateOf(group, 0).CheckPlates();
-    EXPECT_EQ(group.platesLeftIndex, -1);
+    EXPECT_EQ(group.platesLeftIndex, 0);
+    EXPECT_EQ(group.sumOfPoints, 200);
     Seconds(0.18);
     EXPECT_FALSE(stand().isDown);
     Seconds(0.05);  // 0.4 s after the fifth hit
     EXPECT_TRUE(stand().isDown);
     EXPECT_EQ(game().gameState, GameState::SHOOTING_END);
     EXPECT_FALSE(stand().plusScore->activeSelf());
-    EXPECT_EQ(PlayerGains(), (std::vector<int>{240}));
+    EXPECT_EQ(PlayerGains(), (std::vector<int>{200}));
     EXPECT_EQ(FeedbackPoints(), (std::vector<float>{120}));
     EXPECT_EQ(group.platesLeftIndex, 0);
     EXPECT_EQ(group.sumOfPoints, 0);
-    // The sixth hit's end call was dropped: nothing more when it would have come.
+    // Nothing more comes later either.
     Seconds(0.5);
-    EXPECT_EQ(PlayerGains(), (std::vector<int>{240}));
+    EXPECT_EQ(PlayerGains(), (std::vector<int>{200}));
     EXPECT_EQ(Lines("groupEnd"), 1);
 }
 
@@ -138,6 +141,34 @@ TEST_F(PlateTargetGroupTest, AShotPlateBreaksAndTakesNoSecondHit) {
     FireAt(at);
     Seconds(0.3);
     EXPECT_EQ(group.platesLeftIndex, left);
+}
+
+// A plate knocked to pieces by its neighbour's shards was never hit by a
+// shot; it must count all the same, or the wheel never empties.
+TEST_F(PlateTargetGroupTest, APlateBrokenByAFlyingPieceCountsOnceAndTheWheelStillEmpties) {
+    Play(kPlates);
+    PlateTargetGroup& group = Wheel(0);
+    Tweens::KillTarget(group.wheel());
+    PlateTarget& knocked = PlateOf(group, 2);
+    GameObject* shard = engine.scene().CreateObject("testShard");
+    shard->AddComponent<SphereCollider>(0.03f);
+    auto* body = shard->AddComponent<Rigidbody>();
+    body->SetUseGravity(false);
+    const Vec3 at = knocked.transform().position();
+    shard->transform().SetPosition(at + Vec3(-0.6f, 0, 0));
+    body->SetVelocity({8, 0, 0});  // faster than the plate's strength, slower than a shot
+    auto* breakable = knocked.GetComponent<Destruction>();
+    ASSERT_TRUE(RunUntil([&] { return breakable->isCrushed; }, 1)) << "the knock broke nothing";
+    EXPECT_EQ(group.platesLeftIndex, 4);
+    // A shot that still finds it, and the break raised again, count nothing more.
+    knocked.CheckPlates();
+    breakable->Crushing();
+    EXPECT_EQ(group.platesLeftIndex, 4);
+    for (size_t i : {0u, 1u, 3u, 4u}) PlateOf(group, i).CheckPlates();
+    EXPECT_EQ(group.platesLeftIndex, 0);
+    Seconds(0.5);
+    EXPECT_TRUE(stand().isDown);
+    EXPECT_EQ(Lines("groupEnd"), 1);
 }
 
 TEST_F(PlateTargetGroupTest, TheLevelResetRemovesTheGroup) {
