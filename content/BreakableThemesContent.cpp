@@ -13,9 +13,9 @@ namespace rr {
 
 namespace {
 // Places of the bottles, logs and farm themes in the default play order.
-constexpr int kBottlesPosition = 1;
-constexpr int kLogsPosition = 2;
-constexpr int kFarmPosition = 3;
+constexpr int kBottlesKind = 1;
+constexpr int kLogsKind = 2;
+constexpr int kFarmKind = 3;
 // The farm's builder spreads its three objects over four layouts.
 constexpr int kFarmLayouts = 4;
 }  // namespace
@@ -31,9 +31,9 @@ void BuildBreakableThemesContent(Scene& scene, GameManager& game, TargetsManager
     targets.bottles = RegisterBottleTemplates(kit);
     targets.logs = RegisterLogTemplates(kit);
     targets.breakables = RegisterFarmTemplates(kit);
-    targets.themeIndexLimit[kBottlesPosition] = static_cast<int>(targets.bottles.size());
-    targets.themeIndexLimit[kLogsPosition] = static_cast<int>(targets.logs.size());
-    targets.themeIndexLimit[kFarmPosition] = kFarmLayouts;
+    targets.variantLimits[kBottlesKind] = static_cast<int>(targets.bottles.size());
+    targets.variantLimits[kLogsKind] = static_cast<int>(targets.logs.size());
+    targets.variantLimits[kFarmKind] = kFarmLayouts;
 }
 
 }  // namespace rr

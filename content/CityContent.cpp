@@ -26,10 +26,9 @@ namespace {
 using P = PrimitiveType;
 using namespace design::city;
 
+// The city's counter picks one of the five spawner kinds, and the last kind
+// repeats past the end.
 constexpr int kCityKind = 4;
-// The city's place in the default play order; its counter picks one of the
-// five spawner kinds, and the last kind repeats past the end.
-constexpr int kCityPosition = 4;
 constexpr int kSpawnerKinds = 5;
 // Children of the city variant, in the order the stands lay them out.
 constexpr int kWall = 0, kCrateLeft = 1, kCrateRight = 2, kLamp = 3, kAnchor = 4;
@@ -348,7 +347,7 @@ void BuildCityContent(Scene& scene, GameManager& game, TargetsManager& targets,
     }
     targets.jumpObjectsBreakables = RegisterCityTemplates(kit);
     RegisterPointLabel(scene, game);
-    targets.themeIndexLimit[kCityPosition] = kSpawnerKinds;
+    targets.variantLimits[kCityKind] = kSpawnerKinds;
     BuildCellContent(kit, game, targets);
 }
 

@@ -26,8 +26,7 @@ using P = PrimitiveType;
 // Designer values of the metal plates. Group space: +x to the shooter's
 // right, +y up, +z away from the shooter; the plates face -z.
 constexpr int kGarageKind = 5;
-constexpr int kGaragePosition = 5;  // the garage's place in the default play order
-constexpr int kGarageVisuals = 1;   // stand c(5) c(1) holds the variants
+constexpr int kGarageVisuals = 1;  // stand c(5) c(1) holds the variants
 constexpr float kPlateRadius = 0.2f;
 constexpr float kPlateThickness = 0.035f;
 constexpr float kLabelFontSize = 2.0f;
@@ -148,7 +147,7 @@ void BuildMetalContent(PlateKindsKit& kit, TargetsManager& targets,
             group->SetActive(v == 0);
         }
     }
-    targets.themeIndexLimit[kGaragePosition] = static_cast<int>(kRows.size());
+    targets.variantLimits[kGarageKind] = static_cast<int>(kRows.size());
 }
 
 }  // namespace rr

@@ -14,9 +14,9 @@ namespace rr {
 
 namespace {
 // Places of the parking, archery and plates themes in the default play order.
-constexpr int kParkingPosition = 7;
-constexpr int kArcheryPosition = 8;
-constexpr int kPlatesPosition = 9;
+constexpr int kParkingKind = 7;
+constexpr int kArcheryKind = 8;
+constexpr int kPlatesKind = 9;
 }  // namespace
 
 PlateKindTemplates BuildPlateKindsContent(Scene& scene, GameManager& game, TargetsManager& targets,
@@ -33,9 +33,9 @@ PlateKindTemplates BuildPlateKindsContent(Scene& scene, GameManager& game, Targe
     targets.barrels = out.barrels;
     targets.archeryTargets = out.archeryTargets;
     targets.plateTargets = out.plateTargets;
-    targets.themeIndexLimit[kParkingPosition] = static_cast<int>(out.barrels.size());
-    targets.themeIndexLimit[kArcheryPosition] = static_cast<int>(out.archeryTargets.size());
-    targets.themeIndexLimit[kPlatesPosition] = static_cast<int>(out.plateTargets.size());
+    targets.variantLimits[kParkingKind] = static_cast<int>(out.barrels.size());
+    targets.variantLimits[kArcheryKind] = static_cast<int>(out.archeryTargets.size());
+    targets.variantLimits[kPlatesKind] = static_cast<int>(out.plateTargets.size());
     return out;
 }
 

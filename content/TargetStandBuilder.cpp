@@ -101,7 +101,7 @@ std::array<GameObject*, 3> TargetStandBuilder::Build(GameManager& game, TargetsM
         game.targets.push_back(stand);
     }
     targets.allTargets.insert(targets.allTargets.begin(), stands.begin(), stands.end());
-    targets.themeIndexLimit[0] = static_cast<int>(kRingSets.size());
+    targets.variantLimits[0] = static_cast<int>(kRingSets.size());  // the classic kind
     return stands;
 }
 

@@ -160,6 +160,7 @@ void TargetsManager::DeclareOperations(OperationTable<TargetsManager>& ops) {
     ops.Add("InstantiateCityObjs4", &TargetsManager::InstantiateCityObjs4);
     ops.Add("InstantiateCityObjs5", &TargetsManager::InstantiateCityObjs5);
     ops.Add("CancelCityInvoke", &TargetsManager::CancelCityInvoke);
+    ops.Add("SkipBrokenStand", &TargetsManager::SkipBrokenStand);
     ops.Add("SetCell1", &TargetsManager::SetCell1);
     ops.Add("SetCell2", &TargetsManager::SetCell2);
     ops.Add("SetCell3", &TargetsManager::SetCell3);
@@ -188,11 +189,32 @@ void TargetsManager::CloseAll() {
     }
 }
 
-void TargetsManager::RunBuilder(GameObject* stand, bool forPlayer) {
+bool TargetsManager::RunBuilder(GameObject* stand, bool forPlayer) {
     const int kind = ThemeManager::Instance ? ThemeManager::Instance->GetCurrentThemeIndex() : 0;
     const ThemeBuilders builders = BuildersFor(kind);
     const Builder build = forPlayer ? builders.player : builders.opponent;
-    if (build) (this->*build)(stand);
+    if (!build) return true;
+    // A fault in the theme's content costs this stand, never the game.
+    try {
+        (this->*build)(stand);
+        return true;
+    } catch (const ContentError& e) {
+        Log::Errorf("TargetsManager: {}; the stand '{}' is skipped", e.what(),
+                    stand ? stand->name : std::string("?"));
+        return false;
+    }
+}
+
+void TargetsManager::SkipBrokenStand() {
+    GameObject* stand = brokenStand_.get();
+    brokenStand_ = {};
+    Target* target = TargetOf(stand);
+    if (!target || target->isDown) return;
+    auto* gm = GameManager::Instance;
+    if (gm && gm->gameState == GameState::SHOOTING_START) gm->SetGameState(GameState::SHOOTING_END);
+    if (Gun* gun = GunManager::Instance ? GunManager::Instance->GetCurrentGun() : nullptr)
+        gun->CancelCalls();
+    GetDownTarget(stand);
 }
 
 void TargetsManager::GetUpTarget(GameObject* stand) {
@@ -207,9 +229,14 @@ void TargetsManager::GetUpTarget(GameObject* stand) {
         t.SetPosition(p);
     }
     Tweens::Rotate(t, WithZ(t, 0.0f), kPlayerRaiseSeconds);
-    RunBuilder(stand, true);
-    target->DecideObstaclesViaLevel();
+    const bool built = RunBuilder(stand, true);
+    if (built) target->DecideObstaclesViaLevel();
     TraceStand(*stand, "up", true);
+    if (!built) {
+        // Nothing to shoot at: the stage ends empty a moment later.
+        brokenStand_ = Ref<GameObject>(stand);
+        Schedule("SkipBrokenStand", kBrokenStandSeconds);
+    }
 }
 
 void TargetsManager::GetDownTarget(GameObject* stand) {
@@ -288,10 +315,13 @@ void TargetsManager::ResetTargets() {
 }
 
 int TargetsManager::GetObjectIndexRespectToTheme() {
-    const int p = ThemeManager::Instance ? ThemeManager::Instance->currentTheme : 0;
-    if (p < 0 || p >= kThemePositions || p == kUnlimitedPosition) return 0;
+    const ThemeManager* themes = ThemeManager::Instance;
+    const int p = themes ? themes->currentTheme : 0;
+    const int kind = themes ? themes->GetCurrentThemeIndex() : 0;
+    if (p < 0 || p >= kThemePositions) return 0;
+    if (kind < 0 || kind >= kThemeKinds || kind == kUnlimitedKind) return 0;
     int& counter = themeIndex[static_cast<size_t>(p)];
-    if (counter < themeIndexLimit[static_cast<size_t>(p)]) return counter;
+    if (counter >= 0 && counter < variantLimits[static_cast<size_t>(kind)]) return counter;
     // At or past the limit: start the cycle again (the stored value catches up
     // at the next completed level).
     counter = 0;

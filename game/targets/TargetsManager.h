@@ -6,6 +6,7 @@
 #include "game/targets/Bottles.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
+#include "platform/core/Ref.h"
 #include "platform/core/Singleton.h"
 #include "platform/time/OperationRegistry.h"
 
@@ -26,15 +27,18 @@ class TargetsManager : public Component, public Singleton<TargetsManager> {
     // Opponents' stands rise and sink by this much.
     static constexpr float kOpponentDrop = 30.0f;
     static constexpr int kThemePositions = 10;
-    // The one theme position whose variant is always 0.
-    static constexpr int kUnlimitedPosition = 6;
+    static constexpr int kThemeKinds = 10;
+    // The cell builds from its counter alone: its variant index is always 0.
+    static constexpr int kUnlimitedKind = 6;
     static constexpr const char* kObstacleKey = "currentObstacleIndex";
 
     std::vector<GameObject*> allTargets;  // every stand, the player's and the opponents'
     // Variant counters of theme positions 0 ... 9 ("theme1Index" ... "theme10Index").
     std::array<int, kThemePositions> themeIndex{};
-    // Variant counts of the positions; the entry of position 6 is not used.
-    std::array<int, kThemePositions> themeIndexLimit{};
+    // Variant counts of the theme kinds, as the content built them. A
+    // position's counter cycles within the count of the kind played there,
+    // whatever the remote play order put at that position.
+    std::array<int, kThemeKinds> variantLimits{};
     int currentObstacleIndex = 0;
 
     // Templates of the theme builders, by variant (farm, city and cell by
@@ -54,6 +58,8 @@ class TargetsManager : public Component, public Singleton<TargetsManager> {
     static constexpr float kCitySlowGunAbove = 0.15f;
     static constexpr float kCityCancelDelay = 2.0f;
     static constexpr int kCityLayer = 10;
+    // How long a stand whose content failed stays up before its stage ends.
+    static constexpr float kBrokenStandSeconds = 0.5f;
 
     // What a theme kind builds on a raised stand, for the player and for an opponent.
     using Builder = void (TargetsManager::*)(GameObject* stand);
@@ -96,6 +102,8 @@ class TargetsManager : public Component, public Singleton<TargetsManager> {
     void InstantiateCityObjs4();
     void InstantiateCityObjs5();
     void CancelCityInvoke();
+    // The stage of a player's stand whose content failed to build ends empty.
+    void SkipBrokenStand();
     void SetRopeForCell(GameObject* stand, bool ai);
     void SetCell1();
     void SetCell2();
@@ -136,7 +144,8 @@ class TargetsManager : public Component, public Singleton<TargetsManager> {
     // list; an index past a non-empty list is a content error.
     const std::string* TemplateAt(const std::vector<std::string>& list, int index,
                                   const char* listName) const;
-    void RunBuilder(GameObject* stand, bool forPlayer);
+    // False when the stand's content could not be built (logged, nothing thrown).
+    bool RunBuilder(GameObject* stand, bool forPlayer);
     void TraceStand(const GameObject& stand, const char* move, bool player) const;
 
     int inLevelIndexForTargets_ = 0;
@@ -145,6 +154,7 @@ class TargetsManager : public Component, public Singleton<TargetsManager> {
     GameObject* rope2TrGlobal_ = nullptr;
     GameObject* rope3TrGlobal_ = nullptr;
     int cityInvokeIndex_ = 0;
+    Ref<GameObject> brokenStand_;
 };
 
 }  // namespace rr

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
+#include <string>
 
 #include "content/SceneKit.h"
 #include "content/TargetStandBuilder.h"
+#include "platform/core/Log.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/SpriteRenderer.h"
 
@@ -106,7 +109,7 @@ TEST_P(VariantCounterTest, TheClassicPositionCyclesThroughItsRingSets) {
     const CounterCase c = GetParam();
     store.SetInt("theme1Index", c.stored);
     Build();
-    ASSERT_EQ(targets().themeIndexLimit[0], 3);
+    ASSERT_EQ(targets().variantLimits[0], 3);
     targets().GetUpTarget(Stand(0));
     EXPECT_EQ(ShownRingSet(Stand(0)), c.shownSet);
     targets().IncreaseNumbers();
@@ -122,11 +125,11 @@ INSTANTIATE_TEST_SUITE_P(Stored, VariantCounterTest,
                          ::testing::Values(CounterCase{0, 0, 1}, CounterCase{2, 2, 3},
                                            CounterCase{3, 0, 1}, CounterCase{8, 0, 1}));
 
-TEST_F(TargetsTest, ThemePositionSixAlwaysBuildsVariantZeroWhileItsCounterGrows) {
+TEST_F(TargetsTest, TheCellAlwaysBuildsVariantZeroWhileItsCounterGrows) {
     store.SetInt("theme7Index", 4);
     Build();
     themes().currentTheme = 6;
-    targets().themeIndexLimit[6] = 10;  // not consulted for this position
+    targets().variantLimits[6] = 10;  // not consulted for the cell
     for (int completed = 0; completed < 3; ++completed) {
         EXPECT_EQ(targets().GetObjectIndexRespectToTheme(), 0);
         targets().IncreaseNumbers();
@@ -135,28 +138,101 @@ TEST_F(TargetsTest, ThemePositionSixAlwaysBuildsVariantZeroWhileItsCounterGrows)
     }
 }
 
-TEST_F(TargetsTest, CountersFollowThePositionInThePlayOrderNotTheKind) {
+TEST_F(TargetsTest, CountersFollowThePositionAndLimitsTheKindPlayedThere) {
     // A remote order that puts theme kind 5 at position 2, the position being played.
     remote.SetValue("remoteLevelOrder", "0,1,5,2,3,4,6,7,8,9");
     store.SetInt("theme", 2);
-    store.SetInt("theme3Index", 1);
-    store.SetInt("theme6Index", 2);
+    store.SetInt("theme3Index", 2);
+    store.SetInt("theme6Index", 1);
     Build([&] {
         TargetsManager& t = Find<TargetsManager>();
-        t.themeIndexLimit[2] = 3;
-        t.themeIndexLimit[5] = 4;
+        t.variantLimits[2] = 2;
+        t.variantLimits[5] = 4;
     });
     ASSERT_EQ(themes().currentTheme, 2);
     ASSERT_EQ(themes().GetCurrentThemeIndex(), 5);
-    EXPECT_EQ(targets().GetObjectIndexRespectToTheme(), 1);
+    // Position 2's counter, within the four variants of kind 5.
+    EXPECT_EQ(targets().GetObjectIndexRespectToTheme(), 2);
     targets().IncreaseNumbers();
-    EXPECT_EQ(store.GetInt("theme3Index", -1), 2);
-    EXPECT_EQ(store.GetInt("theme6Index", -1), 2);
-    targets().IncreaseNumbers();  // 3 reaches the limit of position 2: back to the first
+    EXPECT_EQ(store.GetInt("theme3Index", -1), 3);
+    EXPECT_EQ(store.GetInt("theme6Index", -1), 1);
+    EXPECT_EQ(targets().GetObjectIndexRespectToTheme(), 3);
+    targets().IncreaseNumbers();  // 4 reaches the limit of kind 5: back to the first
     EXPECT_EQ(targets().GetObjectIndexRespectToTheme(), 0);
-    EXPECT_EQ(store.GetInt("theme3Index", -1), 3);  // the stored value catches up next time
-    EXPECT_EQ(store.GetInt("theme6Index", -1), 2);
+    EXPECT_EQ(store.GetInt("theme3Index", -1), 4);  // the stored value catches up next time
 }
+
+// A broken template costs its stand, never the game: the stage ends empty.
+TEST_F(TargetsTest, AStandWhoseContentFailsIsLoggedAndItsStageEndsEmpty) {
+    store.SetInt("theme", 2);  // the logs
+    Build([&] {
+        for (std::string& name : Find<TargetsManager>().logs) name = "noSuchLog";
+    });
+    LogCapture log;
+    PlayToFirstStage();
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "noSuchLog")) << "the fault is logged";
+    EXPECT_EQ(StandLines("up"), 1);
+    ASSERT_TRUE(RunUntil([&] { return StandTarget(0).isDown; }, 2)) << "the stand stays up";
+    EXPECT_EQ(game().currentStage, 1);
+    // The next stage fails the same way and the level still comes to its end.
+    EXPECT_TRUE(RunUntil([&] { return game().gameState == GameState::LEVEL_END; }, 40));
+}
+
+// Every kind at every play position, with the variant counts the content
+// itself builds: raising a stand never reaches past the kind's variants,
+// whatever the position's counter says.
+struct RotatedOrder {
+    int by;  // kind `by` is played first
+};
+
+void PrintTo(const RotatedOrder& o, std::ostream* os) {
+    *os << "rotatedBy" << o.by;
+}
+
+class ReorderedThemesTest : public TargetsTest,
+                            public ::testing::WithParamInterface<RotatedOrder> {};
+
+TEST_P(ReorderedThemesTest, EveryPositionBuildsWithinItsKindsVariants) {
+    std::string order;
+    for (int p = 0; p < 10; ++p) order += (p ? "," : "") + std::to_string((p + GetParam().by) % 10);
+    remote.SetValue("remoteLevelOrder", order);
+    Build();
+    int most = 0;
+    for (int limit : targets().variantLimits) most = std::max(most, limit);
+    ASSERT_GE(most, 3) << "the content sets its variant counts";
+    LogCapture log;
+    for (int p = 0; p < 10; ++p) {
+        themes().currentTheme = p;
+        themes().ThemeChanges();
+        const int kind = themes().GetCurrentThemeIndex();
+        ASSERT_EQ(kind, (p + GetParam().by) % 10);
+        for (int counter = 0; counter <= most; ++counter) {
+            SCOPED_TRACE("position " + std::to_string(p) + ", kind " + std::to_string(kind) +
+                         ", counter " + std::to_string(counter));
+            targets().themeIndex[static_cast<size_t>(p)] = counter;
+            const int variant = targets().GetObjectIndexRespectToTheme();
+            if (kind != TargetsManager::kUnlimitedKind) {
+                EXPECT_LT(variant, targets().variantLimits[static_cast<size_t>(kind)]);
+            }
+            targets().themeIndex[static_cast<size_t>(p)] = counter;
+            targets().GetUpTarget(Stand(0));
+            targets().GetUpTargetAI(targets().allTargets.back());
+            targets().CancelCityInvoke();
+            targets().ResetTargets();
+            Frames(2);
+        }
+    }
+    for (const auto& line : log.lines()) EXPECT_NE(line.level, LogLevel::Error) << line.text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, ReorderedThemesTest,
+                         ::testing::Values(RotatedOrder{0}, RotatedOrder{1}, RotatedOrder{2},
+                                           RotatedOrder{3}, RotatedOrder{4}, RotatedOrder{5},
+                                           RotatedOrder{6}, RotatedOrder{7}, RotatedOrder{8},
+                                           RotatedOrder{9}),
+                         [](const ::testing::TestParamInfo<RotatedOrder>& info) {
+                             return "rotatedBy" + std::to_string(info.param.by);
+                         });
 
 TEST_F(TargetsTest, PositionsPastTheListBuildVariantZeroAndStoreNothing) {
     Build();
