@@ -45,6 +45,8 @@ Options:
   --seed N               seed of the game's random generator (default 1)
   --autoplay N           a bot plays N levels from the main menu through pointer events
   --autoplay-skill K     how well the bot aims, 0 to 1 (default 0.8)
+  --frame-time S|MIN:MAX headless frames of S seconds, or of seeded random lengths
+                         from MIN to MAX (e.g. 1/60:1/8, like a slow window)
   --set-pref KEY=VALUE   seed a stored setting before the game starts (repeatable;
                          whole numbers are stored as integers, other numbers as floats)
 )") + WindowOptionsHelp() +
@@ -93,6 +95,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
              o.autoplaySkill = static_cast<float>(s);
              return "";
          }},
+        {"--frame-time", [&](const std::string& v) { return ParseFrameTime(v, o.frameTime); }},
         {"--set-pref",
          [&](const std::string& v) -> std::string {
              const auto eq = v.find('=');

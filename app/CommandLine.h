@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/FrameSteps.h"
 #include "app/WindowRunner.h"
 #include "platform/services/ServiceOptions.h"
 
@@ -20,6 +21,7 @@ struct Options {
     WindowOptions window;     // --window, --screenshot
     int autoplay = 0;         // levels the bot plays; 0: a person plays
     float autoplaySkill = 0.8f;
+    FrameTime frameTime;  // headless steps (--frame-time)
     // Stored settings seeded before the game starts: key and the text value.
     std::vector<std::pair<std::string, std::string>> prefs;
 };

@@ -65,8 +65,9 @@ std::unique_ptr<AutoplayBot> MakeBot(Engine& engine, int levels, const Options& 
 int RunBot(Engine& engine, AutoplayBot& bot, int levels, const Options& options) {
     const double limit = options.seconds.value_or(kSecondsPerLevel * levels);
     const uint64_t frameLimit = options.frames.value_or(UINT64_MAX);
+    FrameSteps steps(options.frameTime, options.seed);
     while (!bot.done() && engine.clock.time < limit && engine.framesRun() < frameLimit)
-        engine.Step(1.0f / 60.0f);
+        engine.Step(steps.Next());
     fmt::print("range-rivals: the bot played {} level(s), won {}, in {:.1f} s of game time\n",
                bot.levelsDone(), bot.levelsWon(), engine.clock.time);
     if (bot.done()) return 0;
@@ -79,10 +80,18 @@ int RunBot(Engine& engine, AutoplayBot& bot, int levels, const Options& options)
 int RunHeadless(Engine& engine, const Options& options) {
     // Without limits a headless run plays a short stretch and says so.
     const double seconds = options.seconds.value_or(options.frames ? 0.0 : 5.0);
-    if (options.frames)
-        engine.RunFrames(*options.frames);
-    else
-        engine.RunSeconds(seconds);
+    if (options.frameTime.fixed()) {
+        if (options.frames)
+            engine.RunFrames(*options.frames, options.frameTime.min);
+        else
+            engine.RunSeconds(seconds, options.frameTime.min);
+    } else {
+        FrameSteps steps(options.frameTime, options.seed);
+        if (options.frames)
+            for (uint64_t i = 0; i < *options.frames; ++i) engine.Step(steps.Next());
+        else
+            while (engine.clock.time + engine.clock.deltaTime < seconds) engine.Step(steps.Next());
+    }
     fmt::print("range-rivals: ran {} frames ({:.2f} s of game time) headless with seed {}\n",
                engine.framesRun(), engine.clock.time + engine.clock.deltaTime, options.seed);
     return 0;

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/CommandLine.h"
+#include "app/FrameSteps.h"
 
 namespace rr {
 namespace {
@@ -50,6 +53,54 @@ TEST(CommandLineTest, WindowOptionsAreCheckedAndKept) {
     std::string error;
     EXPECT_FALSE(ParseWindowOption("--frames", "3", w, error));
     EXPECT_TRUE(error.empty()) << "not a window option at all";
+}
+
+}  // namespace
+}  // namespace rr
+
+namespace rr {
+namespace {
+
+TEST(CommandLineTest, FrameTimeIsAFixedStepOrASeededRange) {
+    struct Case {
+        const char* text;
+        float min, max;
+    };
+    for (const Case c : {Case{"1/60", 1 / 60.0f, 1 / 60.0f}, Case{"0.1", 0.1f, 0.1f},
+                         Case{"1/60:1/8", 1 / 60.0f, 0.125f}, Case{"0.05:0.05", 0.05f, 0.05f}}) {
+        const ParseResult r = ParseCommandLine({"--frame-time", c.text});
+        ASSERT_TRUE(r.error.empty()) << c.text << ": " << r.error;
+        EXPECT_FLOAT_EQ(r.options.frameTime.min, c.min) << c.text;
+        EXPECT_FLOAT_EQ(r.options.frameTime.max, c.max) << c.text;
+    }
+    EXPECT_TRUE(ParseCommandLine({}).options.frameTime.fixed());
+    for (const char* bad : {"0", "-1/60", "1/0", "2", "1/8:1/60", "a:b", "1/60:", ":1/8", "nan",
+                            "0.1x", "1/60:1/8:1/4"}) {
+        const ParseResult r = ParseCommandLine({"--frame-time", bad});
+        EXPECT_FALSE(r.error.empty()) << bad;
+        EXPECT_EQ(r.error.find('\n'), std::string::npos);
+    }
+}
+
+TEST(FrameStepsTest, JitteredStepsStayInTheirRangeAndRepeatWithTheSeed) {
+    const FrameTime range{1 / 60.0f, 0.125f};
+    FrameSteps a(range, 7), b(range, 7), other(range, 8);
+    float lo = 1, hi = 0;
+    bool differs = false;
+    for (int i = 0; i < 500; ++i) {
+        const float step = a.Next();
+        EXPECT_EQ(step, b.Next());
+        differs = differs || step != other.Next();
+        lo = std::min(lo, step);
+        hi = std::max(hi, step);
+    }
+    EXPECT_GE(lo, range.min);
+    EXPECT_LE(hi, range.max);
+    EXPECT_LT(lo, 0.03f) << "short frames come too";
+    EXPECT_GT(hi, 0.11f) << "and long ones";
+    EXPECT_TRUE(differs) << "another seed, other steps";
+    FrameSteps fixed({0.1f, 0.1f}, 3);
+    EXPECT_EQ(fixed.Next(), 0.1f);
 }
 
 }  // namespace
