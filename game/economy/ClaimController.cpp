@@ -123,7 +123,7 @@ void ClaimController::TextAnim(Text* label) {
 
 void ClaimController::ClaimMultiply() {
     Tweens::Pause(kSweepId);
-    if (paid_) return;
+    if (paid_ || LevelEndPaid()) return;
     auto* hub = Zorvad::ZRVManager::instance;
     Zorvad::OstrelAdaptor* ads = hub ? hub->ad.get() : nullptr;
     if (!ads) {
@@ -143,9 +143,9 @@ void ClaimController::ClaimMultiply() {
 
 void ClaimController::ClaimMultiplyCallback(bool isRewarded) {
     awaitingReward_ = false;
-    // A late answer for an offer already paid (the plain claim was taken
-    // meanwhile) must not pay again.
-    if (!isRewarded || paid_) return;
+    // A late answer for an offer already paid (the plain claim or NEXT was
+    // taken meanwhile) must not pay again.
+    if (!isRewarded || paid_ || LevelEndPaid()) return;
     paid_ = true;
     if (PathManager::Instance) PathManager::Instance->comeFromRw = true;
     const int multiplier = std::max(currentMultiple, kLowestMultiplier);
@@ -164,12 +164,16 @@ void ClaimController::ClaimNormal() {
         Log::Error("ClaimController: no UIManager to pay the claim");
         return;
     }
-    if (paid_) return;
+    if (paid_ || ui->levelEndPaid()) return;
     paid_ = true;
     if (ui->InterAdShowWay == 3) ui->fromNormalClaim = true;
     if (auto* trace = engine().Get<Trace>(); trace && trace->enabled())
         trace->Write("claim", {{"way", "plain"}, {"amount", ui->coinAmount}});
     ui->CoinAnim();
+}
+
+bool ClaimController::LevelEndPaid() {
+    return UIManager::Instance && UIManager::Instance->levelEndPaid();
 }
 
 void ClaimController::OpenNormalClaim() {

@@ -68,6 +68,9 @@ class ClaimController : public Component {
     bool paid() const { return paid_; }
 
   private:
+    // The screen's money went out another way (NEXT pays the plain amount too).
+    static bool LevelEndPaid();
+
     bool awaitingReward_ = false;
     bool paid_ = false;
 };

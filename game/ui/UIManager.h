@@ -195,6 +195,9 @@ class UIManager : public Component, public Singleton<UIManager> {
     bool lastLevelWon() const { return lastLevelWon_; }
     // Coins of a payout are on their way to the money counter.
     bool payoutInFlight() const { return payoutInFlight_; }
+    // This level end's money has been paid (or is on its way): every later
+    // claim, NEXT tap or rewarded answer of the same screen pays nothing.
+    bool levelEndPaid() const { return levelEndPaid_; }
 
   private:
     void ReadRemoteConfig();
@@ -210,6 +213,7 @@ class UIManager : public Component, public Singleton<UIManager> {
     int updateUICount_ = 0;
     bool lastLevelWon_ = false;
     bool payoutInFlight_ = false;
+    bool levelEndPaid_ = false;
 };
 
 }  // namespace rr

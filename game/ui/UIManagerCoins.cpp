@@ -28,9 +28,9 @@ constexpr float kCounterPunchElasticity = 1.0f;
 }  // namespace
 
 void UIManager::CoinAnim() {
-    // One payout at a time: a second tap while the coins fly would pay twice
-    // and skip a level.
-    if (payoutInFlight_) return;
+    // One payout a level end: a second tap, or a late rewarded answer, would
+    // pay twice and skip a level.
+    if (payoutInFlight_ || levelEndPaid_) return;
     SetInteractable(levelCompleteNextButton, false);
     // The plain payout closes the multiplied offer: its ad would pay nothing now.
     SetInteractable(claimMultiply, false);
@@ -40,7 +40,7 @@ void UIManager::CoinAnim() {
 }
 
 void UIManager::CoinAnimMultilply(int multiply) {
-    if (payoutInFlight_) return;
+    if (payoutInFlight_ || levelEndPaid_) return;
     SetInteractable(claimMultiply, false);
     coinAmount *= multiply;
     SetInteractable(levelCompleteNextButton, false);
@@ -54,6 +54,7 @@ void UIManager::SendCoins() {
         return;
     }
     payoutInFlight_ = true;
+    levelEndPaid_ = true;
     if (auto* trace = engine().Get<Trace>(); trace && trace->enabled())
         trace->Write("payout", {{"amount", coinAmount}, {"perCoin", coinAmount / kCoins}});
     const Transform& from = coinTxt->transform();

@@ -112,6 +112,7 @@ float UIManager::GetCrateFillValue() const {
 }
 
 void UIManager::OpenLevelComplete() {
+    levelEndPaid_ = false;  // a new level end: its money is still to be paid
     SetActive(levelCompletePanel, true);
     if (black) UiTweens::Fade(*black, kDimmerAlpha, kDimmerFade);
     if (inGameScoreBoard) UiTweens::AnchorPosX(*inGameScoreBoard, kScoreBoardAwayX, kSlide);

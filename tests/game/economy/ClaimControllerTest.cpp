@@ -1,6 +1,9 @@
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <ostream>
 #include <string>
+#include <vector>
 
 #include "game/economy/ClaimController.h"
 #include "game/economy/ShopManager.h"
@@ -224,6 +227,76 @@ TEST_F(ClaimTest, ALateRewardAfterThePlainClaimPaysNothingMore) {
     Seconds(8.0);
     EXPECT_EQ(Dollars(), before + 180);
 }
+
+// The taps and the ad's answer in every order: each level end pays once and
+// moves the counter on by one.
+enum class Step { Multiply, Next, Plain, AdAnswers, CoinsLand };
+
+struct PayOnceCase {
+    const char* name;
+    std::vector<Step> steps;
+    bool multiplied;  // the multiplied amount is what gets paid
+};
+
+void PrintTo(const PayOnceCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class PayOnce : public ClaimTest, public ::testing::WithParamInterface<PayOnceCase> {};
+
+TEST_P(PayOnce, EachLevelEndPaysExactlyOnce) {
+    BuildNamed();
+    WinAndOfferClaim(20);  // 180 to claim
+    const int before = Dollars();
+    const int level = levels().currentLevel;
+    int multiple = 0;
+    for (const Step step : GetParam().steps) {
+        switch (step) {
+            case Step::Multiply:
+                claim().ClaimMultiply();
+                multiple = std::max(claim().currentMultiple, 2);
+                break;
+            case Step::Next:  // what the NEXT button does, tappable or not
+                ui().CoinAnim();
+                break;
+            case Step::Plain:
+                claim().ClaimNormal();
+                break;
+            case Step::AdAnswers:
+                Seconds(5.5);
+                break;
+            case Step::CoinsLand:
+                Seconds(2.5);
+                break;
+        }
+    }
+    Seconds(8.0);
+    EXPECT_EQ(Dollars(), before + (GetParam().multiplied ? 180 * multiple : 180));
+    EXPECT_EQ(levels().currentLevel, level + 1);
+    int payouts = 0;
+    for (const auto& line : TraceLines()) payouts += line.value("kind", "") == "payout" ? 1 : 0;
+    EXPECT_EQ(payouts, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Orders, PayOnce,
+    ::testing::Values(PayOnceCase{"NextWhileTheAdPlays", {Step::Multiply, Step::Next}, false},
+                      PayOnceCase{"NextLandsThenTheAdAnswers",
+                                  {Step::Multiply, Step::Next, Step::CoinsLand, Step::AdAnswers},
+                                  false},
+                      PayOnceCase{"PlainThenNextWhileTheAdPlays",
+                                  {Step::Multiply, Step::Plain, Step::Next},
+                                  false},
+                      PayOnceCase{"AdPaysThenNextWhileCoinsFly",
+                                  {Step::Multiply, Step::AdAnswers, Step::Next},
+                                  true},
+                      PayOnceCase{"AdPaysThenNextAfterTheCoins",
+                                  {Step::Multiply, Step::AdAnswers, Step::CoinsLand, Step::Next},
+                                  true},
+                      PayOnceCase{"NextThenALateMultiply",
+                                  {Step::Next, Step::CoinsLand, Step::Multiply, Step::AdAnswers},
+                                  false}),
+    [](const ::testing::TestParamInfo<PayOnceCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ClaimTest, AMultipliedClaimBeforeTheFirstZonePaysTheSmallestMultiplier) {
     BuildNamed();
