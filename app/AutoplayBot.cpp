@@ -7,6 +7,7 @@
 #include <string>
 
 #include "game/competition/ScoreboardManager.h"
+#include "game/economy/ClaimController.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/GunManager.h"
 #include "game/flow/LevelManager.h"
@@ -42,6 +43,8 @@ constexpr std::string_view kFreeFlyingTags[] = {"cityTarget"};
 constexpr float kShotSpeed = 60.0f;
 constexpr double kLoadDragSeconds = 0.35;
 constexpr double kLoadHoldSeconds = 0.25;
+// How often the bot watches the ad for the multiplied claim.
+constexpr float kMultipliedShare = 0.3f;
 
 bool Shown(const GameObject* o) {
     return o && o->activeInHierarchy();
@@ -164,6 +167,21 @@ std::optional<Vec3> AutoplayBot::FreeFlyingTarget() const {
     return best;
 }
 
+Vec3 AutoplayBot::Led(GameObject* target, const Vec3& at) {
+    const double now = engine_.clock.time;
+    Vec3 velocity{0, 0, 0};
+    if (ledTarget_.get() == target && now > ledAt_)
+        velocity = (at - ledFrom_) / static_cast<float>(now - ledAt_);
+    ledTarget_ = Ref<GameObject>(target);
+    ledFrom_ = at;
+    ledAt_ = now;
+    auto* guns = GunManager::Instance;
+    Gun* gun = guns ? guns->currentGun : nullptr;
+    if (!gun || !gun->shootingBullet || glm::length(velocity) > kShotSpeed) return at;
+    const float t = glm::distance(gun->shootingBullet->position(), at) / kShotSpeed;
+    return at + velocity * t;
+}
+
 std::optional<Vec3> AutoplayBot::AimPoint(GameObject* stand) {
     if (!Shown(stand)) return std::nullopt;
     if (auto flying = FreeFlyingTarget()) return flying;
@@ -176,7 +194,7 @@ std::optional<Vec3> AutoplayBot::AimPoint(GameObject* stand) {
                 return !best;
             },
             false);
-        if (best) return Renderer::BoundsOf(*best).center;
+        if (best) return Led(best, Renderer::BoundsOf(*best).center);
     }
     const Bounds b = Renderer::BoundsOf(*stand);
     if (b.size == Vec3(0)) return stand->transform().position();
@@ -202,6 +220,8 @@ void AutoplayBot::Frame() {
         // A level may start without the bot passing the menu (a tap on the end
         // screen landing on the menu's play button); it is still a new level.
         if (gm->gameState == GameState::LEVEL_STARTED) reported_ = false;
+        if (gm->gameState == GameState::LEVEL_END || gm->gameState == GameState::BONUS_LEVEL_END)
+            claimChosen_ = triedMultiplied_ = false;
     }
     if (Waiting()) return;
     if (PassRatePopup()) return;
@@ -307,6 +327,7 @@ void AutoplayBot::Shooting() {
     if (engine_.clock.unscaledTime - stateSince_ < 0.6) return;  // the stand is still rising
     const auto target = AimPoint(stand);
     if (!target) return;
+    if (aimedStage_ != stage) sprayTries_ = 0;
     if (aimedStage_ != stage || act_ == Act::Idle) {
         // A less skilled hand aims further from the centre.
         const float spread = (1.0f - skill_) * 0.9f;
@@ -336,8 +357,10 @@ void AutoplayBot::Shooting() {
         act_ = Act::Idle;
         WaitFor(0.5);
     } else if (act_ == Act::Spraying && aimingFor > 1.5) {
-        // A spray that keeps missing sweeps elsewhere, as a person's would.
-        const float spread = (1.0f - skill_) * 0.9f;
+        // A spray that keeps missing sweeps elsewhere, and closer each time,
+        // as a person's would: even a shaky hand ends a spray stage.
+        const float spread =
+            (1.0f - skill_) * 0.9f * std::pow(0.6f, static_cast<float>(++sprayTries_));
         aimJitter_ = {0, random_.Range(-spread, spread), random_.Range(-spread, spread)};
         actStarted_ = engine_.clock.unscaledTime;
     }
@@ -364,12 +387,25 @@ void AutoplayBot::LevelEnded() {
         r.won = won;
         if (onLevel) onLevel(r);
     }
-    // Sometimes take the rewarded multiplier, as players do.
     if (won) {
-        if (ui->claimMultiply && random_.Value() < 0.3f &&
-            TapButton(ui->claimMultiply->gameObject()->name))
+        auto* claim = ui->minigameEnd ? ui->minigameEnd->GetComponent<ClaimController>() : nullptr;
+        // An ad on screen, or coins on their way: nothing to tap.
+        if ((claim && claim->awaitingReward()) || ui->levelEndPaid()) {
+            WaitFor(0.3);
             return;
-        if (TapButton("ClaimButton") || TapButton("NextButton")) return;
+        }
+        // Sometimes take the rewarded multiplier, as players do; once per
+        // level end, so an ad that gives nothing leaves the plain claim.
+        if (!claimChosen_) {
+            claimChosen_ = true;
+            wantsMultiplied_ = random_.Value() < kMultipliedShare;
+        }
+        if (wantsMultiplied_ && !triedMultiplied_ && ui->claimMultiply &&
+            TapButton(ui->claimMultiply->gameObject()->name)) {
+            triedMultiplied_ = true;
+            return;
+        }
+        if (TapButton("NormalClaimButton") || TapButton("NextButton")) return;
     } else if (TapButton("RetryButton")) {
         return;
     }

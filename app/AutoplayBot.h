@@ -7,6 +7,7 @@
 
 #include "platform/core/Math.h"
 #include "platform/core/Random.h"
+#include "platform/core/Ref.h"
 
 namespace rr {
 
@@ -59,6 +60,9 @@ class AutoplayBot {
     std::optional<Vec3> FreeFlyingTarget() const;
     std::optional<Vec2> ToScreen(const Vec3& world) const;
     std::optional<Vec2> AimOnScreen(const Vec3& target) const;
+    // Where a target on a moving holder (a turning plate wheel) will be when
+    // the shot gets there, from how far it moved since the last frame.
+    Vec3 Led(GameObject* target, const Vec3& at);
 
     Engine& engine_;
     int levels_;
@@ -81,6 +85,15 @@ class AutoplayBot {
     int loadingSeen_ = -1;
     double rateSeenAt_ = -1;  // when the rate pop-up was first seen
     bool rated_ = false;      // it has been answered and is closing
+    // Spray re-aims this stage: each one lands nearer the target.
+    int sprayTries_ = 0;
+    Ref<GameObject> ledTarget_;
+    Vec3 ledFrom_{0, 0, 0};
+    double ledAt_ = 0;
+    // This level end: whether the multiplied claim is wanted, and was tried.
+    bool claimChosen_ = false;
+    bool wantsMultiplied_ = false;
+    bool triedMultiplied_ = false;
 };
 
 }  // namespace rr

@@ -2,6 +2,8 @@
 #include <signal.h>
 
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "tests/app/e2e/GameProcess.h"
@@ -42,6 +44,8 @@ struct SoakRun {
     int levels;
     std::vector<std::string> args;
     std::string theme;  // every level's line names it, when set
+    // Further checks of the bot's level lines, once the run ended well.
+    std::function<void(const std::vector<std::string>&)> check;
 };
 
 // The bot's "level N (theme): ..." lines.
@@ -77,6 +81,7 @@ void Soak(const std::string& name, const SoakRun& run) {
         for (const std::string& line : lines) {
             EXPECT_NE(line.find("(" + run.theme + ")"), std::string::npos) << line;
         }
+    if (run.check) run.check(lines);
 }
 
 TEST(Soak, NineLevelsFromAFreshInstall) {
@@ -113,6 +118,96 @@ INSTANTIATE_TEST_SUITE_P(Themes, ThemeSoak, testing::ValuesIn(kThemes),
                          [](const testing::TestParamInfo<ThemeStart>& info) {
                              return std::string(info.param.name);
                          });
+
+}  // namespace
+}  // namespace rr::e2e
+
+namespace rr::e2e {
+namespace {
+
+// The theme's first level and the next, with the given extra options.
+SoakRun ThemeRun(const ThemeStart& t, int seed, std::vector<std::string> extra) {
+    std::vector<std::string> args = {"--set-pref", "theme=" + std::to_string(t.kind),
+                                     "--set-pref", "level=" + std::to_string(10 * t.kind),
+                                     "--seed",     std::to_string(seed)};
+    args.insert(args.end(), extra.begin(), extra.end());
+    return {2, args, t.name, {}};
+}
+
+// "level N (theme): ...: lost" and the level number N.
+bool Lost(const std::string& line) {
+    return line.size() >= 5 && line.compare(line.size() - 5, 5, ": lost") == 0;
+}
+std::string LevelNumber(const std::string& line) {
+    return line.substr(0, line.find(' ', 6));
+}
+
+// The strongest rivals of the theme against a bot that can barely aim: the
+// bot loses, retries the same level, and the game holds up through it.
+struct LossStart {
+    ThemeStart theme;
+    int seed;  // one whose first level is lost
+    // The archery's rivals at their best still score about a third of what
+    // even the shakiest spray does: no loss to retry there yet.
+    bool loses = true;
+};
+
+void PrintTo(const LossStart& s, std::ostream* os) {
+    *os << s.theme.name;
+}
+
+class StrongRivalsSoak : public testing::TestWithParam<LossStart> {};
+
+TEST_P(StrongRivalsSoak, AWeakBotLosesAndRetries) {
+    const LossStart& s = GetParam();
+    const std::string name = "rivals-" + std::string(s.theme.name);
+    // Beside the run's folder, which the run empties.
+    const auto remote = GameProcess::RunsRoot() / "soak" / (name + ".json");
+    std::filesystem::create_directories(remote.parent_path());
+    std::ofstream(remote) << "{\"theme" << s.theme.kind + 1 << "Rt\": 4}";
+    // The loading hints are done, so the rivals race from the first level on.
+    SoakRun run = ThemeRun(s.theme, s.seed,
+                           {"--autoplay-skill", "0", "--remote-config", remote.string(),
+                            "--set-pref", "0=1", "--set-pref", "1=1"});
+    const bool loses = s.loses;
+    run.check = [loses](const std::vector<std::string>& lines) {
+        ASSERT_EQ(lines.size(), 2u);
+        if (!loses) return;
+        EXPECT_TRUE(Lost(lines[0])) << lines[0];
+        // The retry plays the same level again.
+        EXPECT_EQ(LevelNumber(lines[1]), LevelNumber(lines[0])) << lines[1];
+    };
+    Soak(name, run);
+}
+
+const LossStart kLosses[] = {{{0, "classic"}, 1}, {{1, "bottles"}, 1}, {{2, "logs"}, 1},
+                             {{3, "farm"}, 1},    {{4, "city"}, 1},    {{5, "garage"}, 1},
+                             {{6, "cell"}, 1},    {{7, "parking"}, 1}, {{8, "archery"}, 1, false},
+                             {{9, "plates"}, 1}};
+
+INSTANTIATE_TEST_SUITE_P(Themes, StrongRivalsSoak, testing::ValuesIn(kLosses),
+                         [](const testing::TestParamInfo<LossStart>& info) {
+                             return std::string(info.param.theme.name);
+                         });
+
+// Long, uneven frames as a slow window has them (1/60 s to 1/8 s, seeded):
+// timing faults that fixed 1/60 s steps hide show here.
+class JitteredFramesSoak : public testing::TestWithParam<ThemeStart> {};
+
+TEST_P(JitteredFramesSoak, TwoLevels) {
+    const ThemeStart& t = GetParam();
+    Soak(std::string("jitter-") + t.name, ThemeRun(t, t.kind + 1, {"--frame-time", "1/60:1/8"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Themes, JitteredFramesSoak, testing::ValuesIn(kThemes),
+                         [](const testing::TestParamInfo<ThemeStart>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// Rewarded ads that are always closed early: the bot still claims, every level.
+TEST(Soak, AFreshInstallWithSkippedAds) {
+    Soak("fresh-skipped-ads", {3, {"--ads", "skipped", "--seed", "3"}, "", {}});
+}
 
 }  // namespace
 }  // namespace rr::e2e

@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <filesystem>
+#include <fstream>
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/app/e2e/GameProcess.h"
+#include "tests/app/e2e/TraceLog.h"
+
+namespace rr::e2e {
+namespace {
+
+using nlohmann::json;
+using Strings = std::vector<std::string>;
+
+// Wall time one run of the sanitizer build may take on a loaded machine.
+constexpr double kRunWallSeconds = 600;
+// Game seconds a level may take before the run counts as stuck.
+constexpr int kGameSecondsPerLevel = 120;
+
+std::filesystem::path RunFolder() {
+    const auto* info = testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = std::string(info->test_suite_name()) + "." + info->name();
+    for (char& c : name)
+        if (c == '/') c = '.';
+    return GameProcess::RunsRoot() / "outside" / name;
+}
+
+struct Played {
+    int code = -1;
+    std::vector<json> trace;
+    Strings levelLines;  // the bot's "level N (theme): ..." lines
+    std::string described;
+};
+
+// A fresh install played by the bot for `levels` levels with `args`.
+Played Play(int levels, Strings args, const std::string& remoteJson = "") {
+    const auto folder = RunFolder();
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    Strings all = {"--autoplay", std::to_string(levels), "--seconds",
+                   std::to_string(levels * kGameSecondsPerLevel)};
+    if (!remoteJson.empty()) {
+        std::ofstream(folder / "remote.json") << remoteJson;
+        all.insert(all.end(), {"--remote-config", (folder / "remote.json").string()});
+    }
+    all.insert(all.end(), args.begin(), args.end());
+    GameProcess game(folder / "run", folder / "data", all);
+    Played p;
+    std::string error;
+    if (!game.Start(&error)) {
+        p.described = error;
+        return p;
+    }
+    const auto code = game.Wait(kRunWallSeconds);
+    if (!code) game.Kill(SIGKILL);
+    p.code = code.value_or(-1);
+    p.trace = game.Trace();
+    std::istringstream out(game.Stdout());
+    for (std::string line; std::getline(out, line);)
+        if (line.rfind("level ", 0) == 0) p.levelLines.push_back(line);
+    p.described = game.Describe();
+    return p;
+}
+
+int Payouts(const TraceLog& trace) {
+    return static_cast<int>(trace.OfKind("payout").size());
+}
+
+// --- Every answer an ad can give -------------------------------------------------
+
+struct AdsCase {
+    const char* name;
+    Strings args;
+};
+
+void PrintTo(const AdsCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class AdOutcomes : public testing::TestWithParam<AdsCase> {};
+
+// Whatever the ads answer, each won level is claimed once and the game goes on.
+TEST_P(AdOutcomes, TwoLevelsAreClaimedAndPlayed) {
+    Strings args = GetParam().args;
+    args.insert(args.end(), {"--seed", "3"});
+    const Played p = Play(2, args);
+    ASSERT_EQ(p.code, 0) << p.described;
+    ASSERT_EQ(p.levelLines.size(), 2u) << p.described;
+    const TraceLog trace(p.trace);
+    int won = 0;
+    for (const json& l : trace.OfKind("levelOutcome")) won += l.value("won", false) ? 1 : 0;
+    EXPECT_EQ(Payouts(trace), won) << "one payout a won level";
+    EXPECT_EQ(static_cast<int>(trace.OfKind("level").size()), won)
+        << "the counter moves once a won level";
+    // A multiplied claim that the ad did not pay for ends in the plain claim.
+    for (const json& l : trace.OfKind("claim"))
+        if (l.value("way", "") == "multiplied") {
+            EXPECT_EQ(GetParam().name, std::string("finished")) << l.dump();
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ads, AdOutcomes,
+                         testing::Values(AdsCase{"finished", {"--ads", "finished"}},
+                                         AdsCase{"skipped", {"--ads", "skipped"}},
+                                         AdsCase{"failed", {"--ads", "failed"}},
+                                         AdsCase{"unavailable", {"--ads", "unavailable"}},
+                                         AdsCase{"noInterstitial", {"--interstitial", "none"}},
+                                         AdsCase{"readyInterstitial", {"--interstitial", "ready"}}),
+                         [](const testing::TestParamInfo<AdsCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// The ad that never pays, from the issue's own run: the bot takes the plain
+// claim on the first level end instead of asking for the ad again and again.
+TEST(AdOutcomes, SkippedAdsLeaveThePlainClaim) {
+    const Played p = Play(2, {"--seed", "3", "--ads", "skipped"});
+    ASSERT_EQ(p.code, 0) << p.described;
+    const TraceLog trace(p.trace);
+    const auto asked = trace.OfKind("claimMultiply");
+    ASSERT_FALSE(asked.empty()) << "the bot never tried the multiplied claim with this seed";
+    EXPECT_LE(asked.size(), 2u) << "once a level end at most";
+    EXPECT_GE(trace.Count("claim", "way", "plain"), 1);
+}
+
+// --- Remote play orders ----------------------------------------------------------
+
+struct OrderCase {
+    const char* name;
+    const char* order;
+    int levels;
+    const char* firstTheme;
+};
+
+void PrintTo(const OrderCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class RemoteOrders : public testing::TestWithParam<OrderCase> {};
+
+// Kinds with fewer variants than the one the default order puts there: the
+// third level used to ask for a variant the kind does not have.
+TEST_P(RemoteOrders, AFreshInstallPlaysTheReorderedThemes) {
+    const OrderCase& c = GetParam();
+    const Played p =
+        Play(c.levels, {"--seed", "1"}, std::string("{\"remoteLevelOrder\": \"") + c.order + "\"}");
+    ASSERT_EQ(p.code, 0) << p.described;
+    ASSERT_EQ(static_cast<int>(p.levelLines.size()), c.levels) << p.described;
+    for (const std::string& line : p.levelLines)
+        EXPECT_NE(line.find(std::string("(") + c.firstTheme + ")"), std::string::npos) << line;
+    std::ostringstream errors;
+    for (const json& l : p.trace)
+        if (l.value("kind", "") == "log" && l.value("level", "") == "error") errors << l.dump();
+    EXPECT_TRUE(errors.str().empty()) << errors.str();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Orders, RemoteOrders,
+    testing::Values(OrderCase{"bottlesFirst", "1,0,2,3,4,5,6,7,8,9", 3, "bottles"},
+                    OrderCase{"logsOnly", "2", 3, "logs"},
+                    OrderCase{"platesOnly", "9", 1, "plates"}),
+    [](const testing::TestParamInfo<OrderCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace rr::e2e
