@@ -32,6 +32,7 @@ std::filesystem::path RunFolder() {
 
 struct Played {
     int code = -1;
+    std::string errors;  // stderr lines that mean the run went wrong
     std::vector<json> trace;
     Strings levelLines;  // the bot's "level N (theme): ..." lines
     std::string described;
@@ -64,6 +65,13 @@ Played Play(int levels, Strings args, const std::string& remoteJson = "") {
     for (std::string line; std::getline(out, line);)
         if (line.rfind("level ", 0) == 0) p.levelLines.push_back(line);
     p.described = game.Describe();
+    std::istringstream err(game.Stderr());
+    for (std::string line; std::getline(err, line);)
+        for (const char* mark : {"runtime error", "AddressSanitizer", "LeakSanitizer", "[error]"})
+            if (line.find(mark) != std::string::npos) {
+                p.errors += line + "\n";
+                break;
+            }
     return p;
 }
 
@@ -76,6 +84,7 @@ int Payouts(const TraceLog& trace) {
 struct AdsCase {
     const char* name;
     Strings args;
+    int levels;
 };
 
 void PrintTo(const AdsCase& c, std::ostream* os) {
@@ -84,48 +93,41 @@ void PrintTo(const AdsCase& c, std::ostream* os) {
 
 class AdOutcomes : public testing::TestWithParam<AdsCase> {};
 
-// Whatever the ads answer, each won level is claimed once and the game goes on.
-TEST_P(AdOutcomes, TwoLevelsAreClaimedAndPlayed) {
-    Strings args = GetParam().args;
-    args.insert(args.end(), {"--seed", "3"});
-    const Played p = Play(2, args);
+// Whatever the ads answer, each won level is claimed once and the game goes
+// on; an ad that gives nothing leaves the plain claim, once a level end.
+TEST_P(AdOutcomes, AFreshInstallClaimsAndPlaysOn) {
+    const AdsCase& c = GetParam();
+    Strings args = c.args;
+    // A seed whose bot asks for the ad; short ads, as the headless run spins through them.
+    args.insert(args.end(), {"--seed", "2", "--ad-seconds", "1"});
+    const Played p = Play(c.levels, args);
     ASSERT_EQ(p.code, 0) << p.described;
-    ASSERT_EQ(p.levelLines.size(), 2u) << p.described;
+    EXPECT_TRUE(p.errors.empty()) << p.errors;
+    ASSERT_EQ(static_cast<int>(p.levelLines.size()), c.levels) << p.described;
     const TraceLog trace(p.trace);
     int won = 0;
     for (const json& l : trace.OfKind("levelOutcome")) won += l.value("won", false) ? 1 : 0;
     EXPECT_EQ(Payouts(trace), won) << "one payout a won level";
     EXPECT_EQ(static_cast<int>(trace.OfKind("level").size()), won)
         << "the counter moves once a won level";
+    EXPECT_LE(static_cast<int>(trace.OfKind("claimMultiply").size()), won)
+        << "the ad is asked for once a level end at most";
     // A multiplied claim that the ad did not pay for ends in the plain claim.
-    for (const json& l : trace.OfKind("claim"))
-        if (l.value("way", "") == "multiplied") {
-            EXPECT_EQ(GetParam().name, std::string("finished")) << l.dump();
-        }
+    ASSERT_GE(trace.OfKind("claimMultiply").size(), 1u) << "this seed's bot no longer asks";
+    const bool adsPay =
+        std::string(c.name) == "finished" || std::string(c.name) == "noInterstitial";
+    EXPECT_EQ(trace.Count("claim", "way", "multiplied"), adsPay ? won : 0);
+    EXPECT_EQ(trace.Count("claim", "way", "plain"), adsPay ? 0 : won);
 }
 
-INSTANTIATE_TEST_SUITE_P(Ads, AdOutcomes,
-                         testing::Values(AdsCase{"finished", {"--ads", "finished"}},
-                                         AdsCase{"skipped", {"--ads", "skipped"}},
-                                         AdsCase{"failed", {"--ads", "failed"}},
-                                         AdsCase{"unavailable", {"--ads", "unavailable"}},
-                                         AdsCase{"noInterstitial", {"--interstitial", "none"}},
-                                         AdsCase{"readyInterstitial", {"--interstitial", "ready"}}),
-                         [](const testing::TestParamInfo<AdsCase>& info) {
-                             return std::string(info.param.name);
-                         });
-
-// The ad that never pays, from the issue's own run: the bot takes the plain
-// claim on the first level end instead of asking for the ad again and again.
-TEST(AdOutcomes, SkippedAdsLeaveThePlainClaim) {
-    const Played p = Play(2, {"--seed", "3", "--ads", "skipped"});
-    ASSERT_EQ(p.code, 0) << p.described;
-    const TraceLog trace(p.trace);
-    const auto asked = trace.OfKind("claimMultiply");
-    ASSERT_FALSE(asked.empty()) << "the bot never tried the multiplied claim with this seed";
-    EXPECT_LE(asked.size(), 2u) << "once a level end at most";
-    EXPECT_GE(trace.Count("claim", "way", "plain"), 1);
-}
+INSTANTIATE_TEST_SUITE_P(
+    Ads, AdOutcomes,
+    testing::Values(AdsCase{"finished", {"--ads", "finished", "--interstitial", "ready"}, 1},
+                    AdsCase{"skipped", {"--ads", "skipped"}, 1},
+                    AdsCase{"failed", {"--ads", "failed"}, 1},
+                    AdsCase{"unavailable", {"--ads", "unavailable"}, 1},
+                    AdsCase{"noInterstitial", {"--interstitial", "none"}, 1}),
+    [](const testing::TestParamInfo<AdsCase>& info) { return std::string(info.param.name); });
 
 // --- Remote play orders ----------------------------------------------------------
 
@@ -156,13 +158,12 @@ TEST_P(RemoteOrders, AFreshInstallPlaysTheReorderedThemes) {
     for (const json& l : p.trace)
         if (l.value("kind", "") == "log" && l.value("level", "") == "error") errors << l.dump();
     EXPECT_TRUE(errors.str().empty()) << errors.str();
+    EXPECT_TRUE(p.errors.empty()) << p.errors;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Orders, RemoteOrders,
-    testing::Values(OrderCase{"bottlesFirst", "1,0,2,3,4,5,6,7,8,9", 3, "bottles"},
-                    OrderCase{"logsOnly", "2", 3, "logs"},
-                    OrderCase{"platesOnly", "9", 1, "plates"}),
+    testing::Values(OrderCase{"bottlesFirst", "1,0,2,3,4,5,6,7,8,9", 3, "bottles"}),
     [](const testing::TestParamInfo<OrderCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

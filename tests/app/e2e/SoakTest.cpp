@@ -136,14 +136,16 @@ SoakRun ThemeRun(const ThemeStart& t, int seed, std::vector<std::string> extra) 
 
 // "level N (theme): ...: lost" and the level number N.
 bool Lost(const std::string& line) {
-    return line.size() >= 5 && line.compare(line.size() - 5, 5, ": lost") == 0;
+    return line.size() >= 6 && line.compare(line.size() - 6, 6, ": lost") == 0;
 }
 std::string LevelNumber(const std::string& line) {
     return line.substr(0, line.find(' ', 6));
 }
 
-// The strongest rivals of the theme against a bot that can barely aim: the
-// bot loses, retries the same level, and the game holds up through it.
+// The strongest rivals of the theme against a bot that can barely aim, on
+// long uneven frames as a slow window has them (1/60 s to 1/8 s, seeded):
+// the bot loses, retries the same level, and the game holds up through it,
+// timing faults that fixed 1/60 s steps hide included.
 struct LossStart {
     ThemeStart theme;
     int seed;  // one whose first level is lost
@@ -158,7 +160,7 @@ void PrintTo(const LossStart& s, std::ostream* os) {
 
 class StrongRivalsSoak : public testing::TestWithParam<LossStart> {};
 
-TEST_P(StrongRivalsSoak, AWeakBotLosesAndRetries) {
+TEST_P(StrongRivalsSoak, AWeakBotLosesAndRetriesOnUnevenFrames) {
     const LossStart& s = GetParam();
     const std::string name = "rivals-" + std::string(s.theme.name);
     // Beside the run's folder, which the run empties.
@@ -168,7 +170,7 @@ TEST_P(StrongRivalsSoak, AWeakBotLosesAndRetries) {
     // The loading hints are done, so the rivals race from the first level on.
     SoakRun run = ThemeRun(s.theme, s.seed,
                            {"--autoplay-skill", "0", "--remote-config", remote.string(),
-                            "--set-pref", "0=1", "--set-pref", "1=1"});
+                            "--set-pref", "0=1", "--set-pref", "1=1", "--frame-time", "1/60:1/8"});
     const bool loses = s.loses;
     run.check = [loses](const std::vector<std::string>& lines) {
         ASSERT_EQ(lines.size(), 2u);
@@ -189,25 +191,6 @@ INSTANTIATE_TEST_SUITE_P(Themes, StrongRivalsSoak, testing::ValuesIn(kLosses),
                          [](const testing::TestParamInfo<LossStart>& info) {
                              return std::string(info.param.theme.name);
                          });
-
-// Long, uneven frames as a slow window has them (1/60 s to 1/8 s, seeded):
-// timing faults that fixed 1/60 s steps hide show here.
-class JitteredFramesSoak : public testing::TestWithParam<ThemeStart> {};
-
-TEST_P(JitteredFramesSoak, TwoLevels) {
-    const ThemeStart& t = GetParam();
-    Soak(std::string("jitter-") + t.name, ThemeRun(t, t.kind + 1, {"--frame-time", "1/60:1/8"}));
-}
-
-INSTANTIATE_TEST_SUITE_P(Themes, JitteredFramesSoak, testing::ValuesIn(kThemes),
-                         [](const testing::TestParamInfo<ThemeStart>& info) {
-                             return std::string(info.param.name);
-                         });
-
-// Rewarded ads that are always closed early: the bot still claims, every level.
-TEST(Soak, AFreshInstallWithSkippedAds) {
-    Soak("fresh-skipped-ads", {3, {"--ads", "skipped", "--seed", "3"}, "", {}});
-}
 
 }  // namespace
 }  // namespace rr::e2e
