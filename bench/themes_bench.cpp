@@ -1,12 +1,15 @@
 // Frame time of the game's own course drawn through this machine's GL
 // (Mesa's software renderer on a private Xvfb when there is no display) at
 // 540x960 from the stage-1 camera, one run a theme kind: what each theme's
-// scenery adds to the classic range's frame.
+// scenery adds to the classic range's frame. With RR_THEME_SHOTS=DIR set,
+// each theme's last frame is also written to DIR/theme-K.png, so two builds'
+// pictures can be compared.
 #include <benchmark/benchmark.h>
 
 #include <epoxy/gl.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -16,6 +19,7 @@
 #include "platform/anim/Constraint.h"
 #include "platform/core/Transform.h"
 #include "platform/render/GlRenderer.h"
+#include "platform/render/PngFile.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/VirtualDisplay.h"
 #include "platform/render/Window.h"
@@ -82,6 +86,16 @@ void BM_ThemeFrame540x960(benchmark::State& state) {
         glFinish();
     }
     state.counters["drawCalls"] = d.renderer->stats().drawCalls;
+    if (const char* dir = std::getenv("RR_THEME_SHOTS")) {
+        RenderSystem& render = *engine->Get<RenderSystem>();
+        d.renderer->Draw(render.lastFrame());
+        const auto pixels = d.renderer->ReadPixels(540, 960);
+        std::string error;
+        const std::string path =
+            std::string(dir) + "/theme-" + std::to_string(state.range(0)) + ".png";
+        if (!PngFile::Write(path, pixels, 540, 960, error))
+            std::fprintf(stderr, "themes_bench: %s\n", error.c_str());
+    }
 }
 BENCHMARK(BM_ThemeFrame540x960)
     ->DenseRange(0, 9)
