@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/core/Ref.h"
+#include "platform/core/TypeId.h"
 
 namespace rr {
 
@@ -35,6 +36,7 @@ class Component {
     bool isActiveAndEnabled() const;
     bool started() const { return started_; }
     bool created() const { return created_; }
+    bool destroyQueued() const { return destroyQueued_; }
 
     // Lower values start first within one batch of starts; ties keep creation order.
     int startOrder = 0;
@@ -43,7 +45,9 @@ class Component {
     virtual void OnEnable() {}
     virtual void OnDisable() {}
     virtual void OnStart() {}
-    virtual void OnFrame() {}
+    // A component that does not override this has no per-frame work: the
+    // frame loop notes that on the first call and stops asking.
+    virtual void OnFrame() { noFrameHook_ = true; }
     virtual void OnDestroy() {}
 
     // Delayed calls by operation name (see OperationRegistry), in scaled time.
@@ -56,6 +60,13 @@ class Component {
 
     template <class T>
     T* GetComponent() const;
+
+    // The exact type this component was made as (see AddComponent).
+    TypeId typeId() const { return typeId_; }
+    // Whether this component is a T (what a dynamic_cast would say), from a
+    // table settled once per pair of types.
+    template <class T>
+    bool Is() const;
 
     const std::shared_ptr<LifeToken>& life() const { return life_; }
 
@@ -70,8 +81,17 @@ class Component {
     bool startQueued_ = false;
     bool enableCalled_ = false;  // OnEnable ran and no OnDisable since
     bool destroyQueued_ = false;
-    uint64_t order_ = 0;     // creation order
+    uint64_t order_ = 0;  // creation order
+    TypeId typeId_ = 0;
+    bool noFrameHook_ = false;
     size_t frameIndex_ = 0;  // place in the per-frame list
 };
+
+template <class T>
+bool Component::Is() const {
+    return type_id_detail::Is(
+        typeId_, TypeIdOf<T>(),
+        [](const Component* c) { return dynamic_cast<const T*>(c) != nullptr; }, this);
+}
 
 }  // namespace rr

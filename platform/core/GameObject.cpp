@@ -25,16 +25,20 @@ void GameObject::SetLayerRecursively(int layer) {
     for (Transform* c : transform_.children()) c->gameObject()->SetLayerRecursively(layer);
 }
 
-bool GameObject::activeInHierarchy() const {
-    for (const Transform* t = &transform_; t; t = t->parent())
-        if (!t->gameObject()->activeSelf_) return false;
-    return true;
+void GameObject::RefreshActiveInHierarchy() {
+    const Transform* p = transform_.parent();
+    const bool now = activeSelf_ && (!p || p->gameObject()->activeInHierarchy_);
+    if (now == activeInHierarchy_) return;  // nothing below changes either
+    activeInHierarchy_ = now;
+    for (Transform* c : transform_.children()) c->gameObject()->RefreshActiveInHierarchy();
 }
 
 void GameObject::SetActive(bool active) {
     if (active == activeSelf_) return;
     const bool was = activeInHierarchy();
     activeSelf_ = active;
+    RefreshActiveInHierarchy();
+    scene_->StructureChanged();
     scene_->HierarchyActivityChanged(this, was);
 }
 

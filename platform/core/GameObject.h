@@ -32,7 +32,8 @@ class GameObject {
     void SetLayerRecursively(int layer);
 
     bool activeSelf() const { return activeSelf_; }
-    bool activeInHierarchy() const;
+    // Kept up to date as objects are shown, hidden and re-parented.
+    bool activeInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool active);
 
     // Survives scene changes (the framework hub's root).
@@ -63,6 +64,10 @@ class GameObject {
     void AttachComponent(std::unique_ptr<Component> c);
     template <class T, class F>
     static void VisitDown(const GameObject* o, bool includeInactive, F&& f);
+    // Recomputes activeInHierarchy here and below after a change above.
+    void RefreshActiveInHierarchy();
+    template <class T>
+    static T* As(Component* c);
 
     Scene* scene_;
     Transform transform_;
@@ -70,6 +75,7 @@ class GameObject {
     std::shared_ptr<LifeToken> life_ = std::make_shared<LifeToken>();
     int layer_ = 0;
     bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
     bool destroyQueued_ = false;
     bool building_ = false;  // made inside a build that has not ended yet
     size_t sceneIndex_ = 0;
@@ -81,14 +87,23 @@ T* GameObject::AddComponent(A&&... args) {
     auto c = std::make_unique<T>(std::forward<A>(args)...);
     T* raw = c.get();
     EnsureOperationsDeclared<T>();
+    c->typeId_ = TypeIdOf<T>();
     AttachComponent(std::move(c));
     return raw;
 }
 
 template <class T>
+T* GameObject::As(Component* c) {
+    if constexpr (std::is_base_of_v<Component, T>)
+        return static_cast<T*>(c);
+    else
+        return dynamic_cast<T*>(c);
+}
+
+template <class T>
 T* GameObject::GetComponent() const {
     for (auto& c : components_)
-        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyQueued_) return t;
+        if (!c->destroyQueued_ && c->Is<T>()) return As<T>(c.get());
     return nullptr;
 }
 
@@ -96,7 +111,7 @@ template <class T>
 std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> out;
     for (auto& c : components_)
-        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyQueued_) out.push_back(t);
+        if (!c->destroyQueued_ && c->Is<T>()) out.push_back(As<T>(c.get()));
     return out;
 }
 

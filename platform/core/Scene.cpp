@@ -144,6 +144,10 @@ void Scene::ComponentAttached(Component* c) {
     c->order_ = nextOrder_++;
     c->frameIndex_ = frameList_.size();
     frameList_.push_back(c);
+    StructureChanged();
+    for (auto& index : indices_)
+        if (type_id_detail::Is(c->typeId_, index->query, index->probe, c))
+            index->items.push_back(c);
     GameObject* o = c->object_;
     if (!loaded_ || o->building_ || tearingDown_ || !o->activeInHierarchy()) return;
     c->created_ = true;
@@ -156,6 +160,7 @@ void Scene::ComponentAttached(Component* c) {
 }
 
 void Scene::ComponentEnabledChanged(Component* c) {
+    StructureChanged();
     GameObject* o = c->object_;
     if (!loaded_ || o->building_ || tearingDown_ || !o->activeInHierarchy()) return;
     if (c->enabled_) {
@@ -202,19 +207,28 @@ void Scene::RunFrameHooks() {
     const size_t n = frameList_.size();
     for (size_t i = 0; i < n; ++i) {
         Component* c = frameList_[i];
-        if (c && c->started_ && !c->destroyQueued_ && c->isActiveAndEnabled()) c->OnFrame();
+        if (c && c->started_ && !c->destroyQueued_ && c->isActiveAndEnabled()) {
+            c->OnFrame();
+            // No per-frame work of its own: out of the list at the next tidy-up.
+            if (c->noFrameHook_ && frameList_[i] == c) {
+                frameList_[i] = nullptr;
+                frameListDirty_ = true;
+            }
+        }
     }
 }
 
 void Scene::Destroy(GameObject* o) {
     if (!o || o->destroyQueued_ || tearingDown_) return;
     o->destroyQueued_ = true;
+    StructureChanged();
     destroyObjects_.emplace_back(o);
 }
 
 void Scene::Destroy(Component* c) {
     if (!c || c->destroyQueued_ || tearingDown_) return;
     c->destroyQueued_ = true;
+    StructureChanged();
     destroyComponents_.emplace_back(c);
 }
 
@@ -254,6 +268,12 @@ void Scene::RetireComponent(Component* c) {
     }
     if (c->created_) c->OnDestroy();
     c->life_->alive = false;
+    StructureChanged();
+    for (auto& index : indices_)
+        if (type_id_detail::Is(c->typeId_, index->query, index->probe, c))
+            if (auto it = std::find(index->items.begin(), index->items.end(), c);
+                it != index->items.end())
+                index->items.erase(it);
     if (c->frameIndex_ < frameList_.size() && frameList_[c->frameIndex_] == c)
         frameList_[c->frameIndex_] = nullptr;
     frameListDirty_ = true;
@@ -281,6 +301,62 @@ void Scene::DestroyNow(GameObject* o) {
     objects_.pop_back();
 }
 
+const std::vector<Component*>& Scene::Indexed(TypeId query, type_id_detail::Probe probe) {
+    for (auto& index : indices_)
+        if (index->query == query) return index->items;
+    // First asked: one search of the scene, then kept up to date.
+    auto index = std::make_unique<TypeIndex>(TypeIndex{query, probe, {}});
+    for (auto& o : objects_)
+        for (auto& c : o->components_)
+            if (c->life_->alive && type_id_detail::Is(c->typeId_, query, probe, c.get()))
+                index->items.push_back(c.get());
+    std::sort(index->items.begin(), index->items.end(),
+              [](const Component* a, const Component* b) { return a->order_ < b->order_; });
+    indices_.push_back(std::move(index));
+    return indices_.back()->items;
+}
+
+bool Scene::HierarchyBefore(const GameObject* a, const GameObject* b) const {
+    if (a == b) return false;
+    // Each object's chain from its root down, then the first place they part.
+    constexpr size_t kDeep = 256;
+    const Transform* ca[kDeep];
+    const Transform* cb[kDeep];
+    size_t na = 0, nb = 0;
+    for (const Transform* t = &a->transform_; t && na < kDeep; t = t->parent()) ca[na++] = t;
+    for (const Transform* t = &b->transform_; t && nb < kDeep; t = t->parent()) cb[nb++] = t;
+    if (ca[na - 1]->parent() || cb[nb - 1]->parent()) {
+        // Deeper than the chains hold: walk the scene instead.
+        int seen = 0;
+        Visit(
+            [&](GameObject* o) {
+                if (seen == 0 && (o == a || o == b)) seen = o == a ? 1 : 2;
+                return seen == 0;
+            },
+            true);
+        return seen == 1;
+    }
+    size_t i = 0;
+    while (i < na && i < nb && ca[na - 1 - i] == cb[nb - 1 - i]) ++i;
+    if (i == na) return true;   // a is an ancestor of b
+    if (i == nb) return false;  // b is an ancestor of a
+    const Transform* x = ca[na - 1 - i];
+    const Transform* y = cb[nb - 1 - i];
+    const std::vector<Transform*>* siblings = i > 0 ? &ca[na - i]->children() : nullptr;
+    if (!siblings) {
+        for (const GameObject* r : roots_) {
+            if (&r->transform_ == x) return true;
+            if (&r->transform_ == y) return false;
+        }
+        return false;
+    }
+    for (const Transform* t : *siblings) {
+        if (t == x) return true;
+        if (t == y) return false;
+    }
+    return false;
+}
+
 void Scene::AddRoot(GameObject* o, int index) {
     if (index < 0 || index > static_cast<int>(roots_.size()))
         roots_.push_back(o);
@@ -299,6 +375,7 @@ int Scene::RootIndex(const GameObject* o) const {
 void Scene::SetRootIndex(GameObject* o, int index) {
     RemoveRoot(o);
     AddRoot(o, std::clamp(index, 0, static_cast<int>(roots_.size())));
+    StructureChanged();
 }
 
 void Scene::RegisterTemplate(std::string name, Factory factory) {

@@ -60,6 +60,17 @@ class Scene {
     template <class T>
     std::vector<T*> FindComponents(bool includeInactive = false) const;
 
+    // Every live component that is a T (enabled or not, shown or not), in
+    // creation order, kept up to date as components come and go: systems
+    // read their own kind from here instead of searching the scene.
+    template <class T>
+    const std::vector<Component*>& ComponentsOfType();
+    // Moves on whenever objects are shown, hidden, parented, reordered,
+    // destroyed, or components come, go, or are enabled or disabled.
+    uint64_t structureVersion() const { return structureVersion_; }
+    // Whether `a` comes before `b` in hierarchy order (the order Visit walks).
+    bool HierarchyBefore(const GameObject* a, const GameObject* b) const;
+
     const std::vector<GameObject*>& roots() const { return roots_; }
     size_t objectCount() const { return objects_.size(); }
     // Visits objects in hierarchy order; return false from f to skip the subtree.
@@ -75,6 +86,13 @@ class Scene {
     friend class Transform;
     friend class Component;
 
+    struct TypeIndex {
+        TypeId query;
+        type_id_detail::Probe probe;
+        std::vector<Component*> items;
+    };
+    const std::vector<Component*>& Indexed(TypeId query, type_id_detail::Probe probe);
+    void StructureChanged() { ++structureVersion_; }
     void AddRoot(GameObject* o, int index);
     void RemoveRoot(GameObject* o);
     int RootIndex(const GameObject* o) const;
@@ -109,11 +127,19 @@ class Scene {
     std::vector<Ref<GameObject>> destroyObjects_;
     std::vector<Ref<Component>> destroyComponents_;
     std::unordered_map<std::string, Factory> templates_;
+    std::vector<std::unique_ptr<TypeIndex>> indices_;
+    uint64_t structureVersion_ = 0;
     int buildDepth_ = 1;
     bool loaded_ = false;
     bool tearingDown_ = false;
     uint64_t nextOrder_ = 0;
 };
+
+template <class T>
+const std::vector<Component*>& Scene::ComponentsOfType() {
+    return Indexed(TypeIdOf<T>(),
+                   [](const Component* c) { return dynamic_cast<const T*>(c) != nullptr; });
+}
 
 template <class T>
 T* Scene::FindComponent(bool includeInactive) const {

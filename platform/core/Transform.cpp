@@ -110,6 +110,7 @@ void Transform::SetSiblingIndex(int index) {
     s.erase(std::find(s.begin(), s.end(), this));
     index = std::clamp(index, 0, static_cast<int>(s.size()));
     s.insert(s.begin() + index, this);
+    owner_->scene()->StructureChanged();
 }
 
 bool Transform::IsChildOf(const Transform* a) const {
@@ -161,6 +162,8 @@ void Transform::AttachRaw(Transform* p, int index) {
     } else {
         owner_->scene()->AddRoot(owner_, index);
     }
+    owner_->RefreshActiveInHierarchy();
+    owner_->scene()->StructureChanged();
 }
 
 void Transform::DetachRaw() {
@@ -171,6 +174,7 @@ void Transform::DetachRaw() {
     } else {
         owner_->scene()->RemoveRoot(owner_);
     }
+    owner_->scene()->StructureChanged();
 }
 
 }  // namespace rr

@@ -67,14 +67,33 @@ void UiSystem::ConnectRenderer() {
     rendererConnected_ = true;
 }
 
-std::vector<Canvas*> UiSystem::Canvases() {
-    std::vector<Canvas*> out;
-    for (Canvas* c : engine_.scene().FindComponents<Canvas>())
-        if (c->enabled() && !HasCanvasAncestor(c->gameObject())) out.push_back(c);
-    std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
-        return a->sortingOrder < b->sortingOrder;
-    });
-    return out;
+const std::vector<Canvas*>& UiSystem::Canvases() {
+    Scene& scene = engine_.scene();
+    if (canvasesVersion_ != scene.structureVersion()) {
+        canvasesVersion_ = scene.structureVersion();
+        canvases_.clear();
+        for (Component* c : scene.ComponentsOfType<Canvas>()) {
+            if (!c->enabled() || c->destroyQueued() || !c->gameObject()->activeInHierarchy())
+                continue;
+            if (!HasCanvasAncestor(c->gameObject())) canvases_.push_back(static_cast<Canvas*>(c));
+        }
+        // Hierarchy order; two canvases on one object keep their creation order.
+        for (size_t i = 1; i < canvases_.size(); ++i)
+            for (size_t j = i; j > 0; --j) {
+                GameObject* a = canvases_[j - 1]->gameObject();
+                GameObject* b = canvases_[j]->gameObject();
+                if (a == b || !scene.HierarchyBefore(b, a)) break;
+                std::swap(canvases_[j - 1], canvases_[j]);
+            }
+    }
+    // Sorting orders may change any time; a stable insertion sort keeps the
+    // hierarchy order among equals.
+    sortedCanvases_.assign(canvases_.begin(), canvases_.end());
+    for (size_t i = 1; i < sortedCanvases_.size(); ++i)
+        for (size_t j = i;
+             j > 0 && sortedCanvases_[j]->sortingOrder < sortedCanvases_[j - 1]->sortingOrder; --j)
+            std::swap(sortedCanvases_[j - 1], sortedCanvases_[j]);
+    return sortedCanvases_;
 }
 
 void UiSystem::Layout() {
@@ -90,7 +109,8 @@ void UiSystem::Layout() {
             rt->sizeDelta = {static_cast<float>(w) / s, static_cast<float>(h) / s};
         }
         // Parents first, so each child sees its parent's final rectangle.
-        std::vector<GameObject*> stack;
+        std::vector<GameObject*>& stack = stack_;
+        stack.clear();
         for (auto it = t.children().rbegin(); it != t.children().rend(); ++it)
             stack.push_back((*it)->gameObject());
         while (!stack.empty()) {
@@ -107,21 +127,24 @@ void UiSystem::Layout() {
 }
 
 void UiSystem::CollectGraphics(Canvas* canvas, std::vector<Graphic*>& out) {
-    std::vector<GameObject*> stack{canvas->gameObject()};
+    std::vector<GameObject*>& stack = stack_;
+    stack.clear();
+    stack.push_back(canvas->gameObject());
     while (!stack.empty()) {
         GameObject* o = stack.back();
         stack.pop_back();
         if (!o->activeInHierarchy()) continue;
         if (o != canvas->gameObject() && o->GetComponent<Canvas>()) continue;  // drawn on its own
-        for (Graphic* g : o->GetComponents<Graphic>())
-            if (g->enabled()) out.push_back(g);
+        for (const auto& c : o->components())
+            if (!c->destroyQueued() && c->enabled() && c->Is<Graphic>())
+                out.push_back(static_cast<Graphic*>(c.get()));
         const auto& kids = o->transform().children();
         for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.push_back((*it)->gameObject());
     }
 }
 
 Graphic* UiSystem::Raycast(const Vec2& p) {
-    auto canvases = Canvases();
+    const auto& canvases = Canvases();
     for (auto c = canvases.rbegin(); c != canvases.rend(); ++c) {
         scratch_.clear();
         CollectGraphics(*c, scratch_);

@@ -66,7 +66,9 @@ class UiSystem {
     void PopulateWorld(const FrameData::View& view, DrawList& out);
 
   private:
-    std::vector<Canvas*> Canvases();
+    // Top canvases to place and draw, drawing order; rebuilt from the scene's
+    // canvas list only when the scene's structure has changed.
+    const std::vector<Canvas*>& Canvases();
     void CollectGraphics(Canvas* canvas, std::vector<Graphic*>& out);
     void ConnectRenderer();
     static UiDragHandler* DragHandlerAt(GameObject* o, GameObject** owner);
@@ -87,6 +89,10 @@ class UiSystem {
     Vec2 lastPosition_{0, 0};
     Ref<InputField> focused_;
     std::vector<Graphic*> scratch_;
+    std::vector<Canvas*> canvases_;        // shown, in hierarchy order
+    std::vector<Canvas*> sortedCanvases_;  // the same, by sorting order
+    uint64_t canvasesVersion_ = ~uint64_t{0};
+    std::vector<GameObject*> stack_;
 };
 
 }  // namespace rr
