@@ -12,6 +12,7 @@
 #include "game/flow/GunManager.h"
 #include "game/flow/LevelManager.h"
 #include "game/shooting/Gun.h"
+#include "game/targets/CityBrekable.h"
 #include "game/targets/ThemeManager.h"
 #include "game/ui/UIManager.h"
 #include "platform/core/Screen.h"
@@ -37,8 +38,6 @@ constexpr std::string_view kAimTags[] = {
     "barrelTarget", "archeryTargetObj", "plateTargetObj", "brekableFarmObj", "breakableRopeObj",
 };
 
-// Targets that leave the stand: the city's thrown props fly free of it.
-constexpr std::string_view kFreeFlyingTags[] = {"cityTarget"};
 // How fast the gun's projectile flies, to lead a moving target.
 constexpr float kShotSpeed = 60.0f;
 constexpr double kLoadDragSeconds = 0.35;
@@ -48,6 +47,15 @@ constexpr float kMultipliedShare = 0.3f;
 
 bool Shown(const GameObject* o) {
     return o && o->activeInHierarchy();
+}
+
+// The first shown object tagged `tag` at or below `o`, in hierarchy order.
+GameObject* FirstTagged(GameObject* o, std::string_view tag) {
+    if (!o->activeSelf()) return nullptr;
+    if (o->tag == tag) return o;
+    for (Transform* c : o->transform().children())
+        if (GameObject* found = FirstTagged(c->gameObject(), tag)) return found;
+    return nullptr;
 }
 
 Camera* ViewCamera() {
@@ -140,30 +148,42 @@ std::optional<Vec3> AutoplayBot::FreeFlyingTarget() const {
     const Vec3 muzzle = gun->shootingBullet->position();
     const PhysicsWorld* world = engine_.Get<PhysicsWorld>();
     const Vec3 gravity = world ? world->gravity() : Vec3(0);
+    // Targets that leave the stand: the city's thrown props, from the
+    // scene's own list of them, in hierarchy order.
+    flying_.clear();
+    for (Component* c : engine_.scene().ComponentsOfType<CityBrekable>()) {
+        GameObject* o = c->gameObject();
+        if (!o->activeInHierarchy() || o->destroyQueued() || o->tag != CityBrekable::kTag ||
+            std::find(flying_.begin(), flying_.end(), o) != flying_.end())
+            continue;
+        flying_.push_back(o);
+        for (size_t j = flying_.size() - 1;
+             j > 0 && engine_.scene().HierarchyBefore(flying_[j], flying_[j - 1]); --j)
+            std::swap(flying_[j], flying_[j - 1]);
+    }
     std::optional<Vec3> best;
     float bestGap = 0;
-    for (std::string_view tag : kFreeFlyingTags)
-        for (GameObject* o : engine_.scene().FindAllWithTag(std::string(tag))) {
-            auto* hit = o->GetComponent<Collider>();
-            if (!hit || !hit->enabled()) continue;  // broken already
-            Vec3 at = Renderer::BoundsOf(*o).center;
-            // Where it will be when the shot gets there.
-            if (auto* body = o->GetComponent<Rigidbody>(); body && !body->isKinematic()) {
-                const float t = glm::distance(muzzle, at) / kShotSpeed;
-                at += body->velocity() * t + gravity * (0.5f * t * t);
-            }
-            const auto on = ToScreen(at);
-            const auto aim = AimOnScreen(at);
-            if (!on || !aim || on->x < 0 || on->y < 0 || on->x > Screen::width ||
-                on->y > Screen::height)
-                continue;
-            // The one nearest the gun's aim takes the shortest drag.
-            const float gap = glm::length(*on - *aim);
-            if (!best || gap < bestGap) {
-                best = at;
-                bestGap = gap;
-            }
+    for (GameObject* o : flying_) {
+        auto* hit = o->GetComponent<Collider>();
+        if (!hit || !hit->enabled()) continue;  // broken already
+        Vec3 at = Renderer::BoundsOf(*o).center;
+        // Where it will be when the shot gets there.
+        if (auto* body = o->GetComponent<Rigidbody>(); body && !body->isKinematic()) {
+            const float t = glm::distance(muzzle, at) / kShotSpeed;
+            at += body->velocity() * t + gravity * (0.5f * t * t);
         }
+        const auto on = ToScreen(at);
+        const auto aim = AimOnScreen(at);
+        if (!on || !aim || on->x < 0 || on->y < 0 || on->x > Screen::width ||
+            on->y > Screen::height)
+            continue;
+        // The one nearest the gun's aim takes the shortest drag.
+        const float gap = glm::length(*on - *aim);
+        if (!best || gap < bestGap) {
+            best = at;
+            bestGap = gap;
+        }
+    }
     return best;
 }
 
@@ -185,17 +205,9 @@ Vec3 AutoplayBot::Led(GameObject* target, const Vec3& at) {
 std::optional<Vec3> AutoplayBot::AimPoint(GameObject* stand) {
     if (!Shown(stand)) return std::nullopt;
     if (auto flying = FreeFlyingTarget()) return flying;
-    for (std::string_view tag : kAimTags) {
-        GameObject* best = nullptr;
-        stand->scene()->Visit(
-            [&](GameObject* o) {
-                if (o->transform().IsChildOf(&stand->transform()) && o->tag == tag && !best)
-                    best = o;
-                return !best;
-            },
-            false);
-        if (best) return Led(best, Renderer::BoundsOf(*best).center);
-    }
+    for (std::string_view tag : kAimTags)
+        if (GameObject* best = FirstTagged(stand, tag))
+            return Led(best, Renderer::BoundsOf(*best).center);
     const Bounds b = Renderer::BoundsOf(*stand);
     if (b.size == Vec3(0)) return stand->transform().position();
     return b.center;

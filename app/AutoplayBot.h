@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/core/Math.h"
 #include "platform/core/Random.h"
@@ -82,6 +83,7 @@ class AutoplayBot {
     int lastState_ = -1;
     double stateSince_ = 0;
     int loadingBullet_ = -1;
+    mutable std::vector<GameObject*> flying_;  // this frame's thrown props
     int loadingSeen_ = -1;
     double rateSeenAt_ = -1;  // when the rate pop-up was first seen
     bool rated_ = false;      // it has been answered and is closing

@@ -9,8 +9,52 @@
 
 namespace rr {
 
+void Transform::MarkStale() {
+    // Already all stale here means all stale below as well.
+    if (stale_ == kAll) return;
+    stale_ = kAll;
+    for (Transform* c : children_) c->MarkStale();
+}
+
+const Mat4& Transform::World() const {
+    if (stale_ & kWorld) {
+        const Mat4 m = glm::translate(Mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
+                       glm::scale(Mat4(1.0f), localScale_);
+        world_ = parent_ ? parent_->World() * m : m;
+        inverseValid_ = false;
+        stale_ &= static_cast<uint8_t>(~kWorld);
+    }
+    return world_;
+}
+
+const Mat4& Transform::WorldInverse() const {
+    const Mat4& w = World();
+    if (!inverseValid_) {
+        inverse_ = glm::inverse(w);
+        inverseValid_ = true;
+    }
+    return inverse_;
+}
+
+const Quat& Transform::WorldRotation() const {
+    if (stale_ & kRotation) {
+        worldRotation_ =
+            parent_ ? glm::normalize(parent_->WorldRotation() * localRotation_) : localRotation_;
+        stale_ &= static_cast<uint8_t>(~kRotation);
+    }
+    return worldRotation_;
+}
+
+const Vec3& Transform::WorldScale() const {
+    if (stale_ & kScale) {
+        worldScale_ = parent_ ? parent_->WorldScale() * localScale_ : localScale_;
+        stale_ &= static_cast<uint8_t>(~kScale);
+    }
+    return worldScale_;
+}
+
 void Transform::SetLocalRotation(const Quat& q) {
-    localRotation_ = glm::normalize(q);
+    Assign(localRotation_, glm::normalize(q));
 }
 
 Vec3 Transform::localEulerAngles() const {
@@ -18,34 +62,32 @@ Vec3 Transform::localEulerAngles() const {
 }
 
 void Transform::SetLocalEulerAngles(const Vec3& d) {
-    localRotation_ = math::EulerToQuat(d);
+    Assign(localRotation_, math::EulerToQuat(d));
 }
 
 Mat4 Transform::localToWorld() const {
-    Mat4 m = glm::translate(Mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
-             glm::scale(Mat4(1.0f), localScale_);
-    return parent_ ? parent_->localToWorld() * m : m;
+    return World();
 }
 
 Mat4 Transform::worldToLocal() const {
-    return glm::inverse(localToWorld());
+    return WorldInverse();
 }
 
 Vec3 Transform::position() const {
-    return parent_ ? Vec3(parent_->localToWorld() * Vec4(localPosition_, 1.0f)) : localPosition_;
+    return parent_ ? Vec3(parent_->World() * Vec4(localPosition_, 1.0f)) : localPosition_;
 }
 
 void Transform::SetPosition(const Vec3& p) {
-    localPosition_ = parent_ ? Vec3(parent_->worldToLocal() * Vec4(p, 1.0f)) : p;
+    Assign(localPosition_, parent_ ? Vec3(parent_->WorldInverse() * Vec4(p, 1.0f)) : p);
 }
 
 Quat Transform::rotation() const {
-    return parent_ ? glm::normalize(parent_->rotation() * localRotation_) : localRotation_;
+    return WorldRotation();
 }
 
 void Transform::SetRotation(const Quat& q) {
-    localRotation_ =
-        glm::normalize(parent_ ? glm::inverse(parent_->rotation()) * q : glm::normalize(q));
+    Assign(localRotation_, glm::normalize(parent_ ? glm::inverse(parent_->WorldRotation()) * q
+                                                  : glm::normalize(q)));
 }
 
 Vec3 Transform::eulerAngles() const {
@@ -57,7 +99,7 @@ void Transform::SetEulerAngles(const Vec3& d) {
 }
 
 Vec3 Transform::lossyScale() const {
-    return parent_ ? parent_->lossyScale() * localScale_ : localScale_;
+    return WorldScale();
 }
 
 void Transform::SetPositionAndRotation(const Vec3& p, const Quat& q) {
@@ -76,10 +118,10 @@ Vec3 Transform::up() const {
 }
 
 Vec3 Transform::TransformPoint(const Vec3& l) const {
-    return Vec3(localToWorld() * Vec4(l, 1.0f));
+    return Vec3(World() * Vec4(l, 1.0f));
 }
 Vec3 Transform::InverseTransformPoint(const Vec3& w) const {
-    return Vec3(worldToLocal() * Vec4(w, 1.0f));
+    return Vec3(WorldInverse() * Vec4(w, 1.0f));
 }
 Vec3 Transform::TransformDirection(const Vec3& l) const {
     return rotation() * l;
@@ -146,8 +188,8 @@ void Transform::SetParent(Transform* newParent, bool keepWorldPose) {
         SetPosition(p);
         SetRotation(r);
         const Vec3 ps = newParent ? newParent->lossyScale() : Vec3(1.0f);
-        localScale_ = Vec3(ps.x != 0 ? s.x / ps.x : s.x, ps.y != 0 ? s.y / ps.y : s.y,
-                           ps.z != 0 ? s.z / ps.z : s.z);
+        Assign(localScale_, Vec3(ps.x != 0 ? s.x / ps.x : s.x, ps.y != 0 ? s.y / ps.y : s.y,
+                                 ps.z != 0 ? s.z / ps.z : s.z));
     }
     owner_->scene()->HierarchyActivityChanged(owner_, wasActive);
 }
@@ -162,6 +204,7 @@ void Transform::AttachRaw(Transform* p, int index) {
     } else {
         owner_->scene()->AddRoot(owner_, index);
     }
+    MarkStale();
     owner_->RefreshActiveInHierarchy();
     owner_->scene()->StructureChanged();
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "platform/core/Math.h"
@@ -8,7 +10,8 @@ namespace rr {
 class GameObject;
 
 // Pose and place in the hierarchy of one scene object. World values are
-// derived from the parent chain on every read.
+// derived from the parent chain and kept until a pose above or here
+// changes: a change marks this transform and everything below it stale.
 class Transform {
   public:
     explicit Transform(GameObject* owner) : owner_(owner) {}
@@ -19,11 +22,11 @@ class Transform {
 
     // Local pose.
     const Vec3& localPosition() const { return localPosition_; }
-    void SetLocalPosition(const Vec3& p) { localPosition_ = p; }
+    void SetLocalPosition(const Vec3& p) { Assign(localPosition_, p); }
     const Quat& localRotation() const { return localRotation_; }
     void SetLocalRotation(const Quat& q);
     const Vec3& localScale() const { return localScale_; }
-    void SetLocalScale(const Vec3& s) { localScale_ = s; }
+    void SetLocalScale(const Vec3& s) { Assign(localScale_, s); }
     Vec3 localEulerAngles() const;
     void SetLocalEulerAngles(const Vec3& degrees);
 
@@ -70,12 +73,35 @@ class Transform {
     void AttachRaw(Transform* parent, int index = -1);
     void DetachRaw();
 
+    // Stores a local value; what is derived from it goes stale only when
+    // its bits change.
+    template <class V>
+    void Assign(V& field, const V& value) {
+        if (std::memcmp(&field, &value, sizeof(V)) == 0) return;
+        field = value;
+        MarkStale();
+    }
+    void MarkStale();
+    const Mat4& World() const;
+    const Quat& WorldRotation() const;
+    const Vec3& WorldScale() const;
+    const Mat4& WorldInverse() const;
+
+    // What is stale, one bit each; a stale bit here is stale below too.
+    enum : uint8_t { kWorld = 1, kRotation = 2, kScale = 4, kAll = 7 };
+
     GameObject* owner_;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     Vec3 localPosition_{0, 0, 0};
     Quat localRotation_{1, 0, 0, 0};
     Vec3 localScale_{1, 1, 1};
+    mutable uint8_t stale_ = kAll;
+    mutable bool inverseValid_ = false;
+    mutable Mat4 world_{1.0f};
+    mutable Mat4 inverse_{1.0f};
+    mutable Quat worldRotation_{1, 0, 0, 0};
+    mutable Vec3 worldScale_{1, 1, 1};
 };
 
 }  // namespace rr

@@ -4,10 +4,13 @@
 
 namespace rr {
 
-Bounds Renderer::BoundsOf(const GameObject& object) {
-    Bounds out;
-    bool any = false;
-    for (Renderer* r : object.GetComponentsInChildren<Renderer>()) {
+namespace {
+// Self and shown descendants, depth first, without gathering a list.
+void Gather(const GameObject& o, Bounds& out, bool& any) {
+    if (!o.activeInHierarchy()) return;
+    for (const auto& c : o.components()) {
+        if (c->destroyQueued() || !c->Is<Renderer>()) continue;
+        const auto* r = static_cast<const Renderer*>(c.get());
         if (!r->isActiveAndEnabled()) continue;
         if (!any)
             out = r->worldBounds();
@@ -15,6 +18,14 @@ Bounds Renderer::BoundsOf(const GameObject& object) {
             out.Encapsulate(r->worldBounds());
         any = true;
     }
+    for (const Transform* t : o.transform().children()) Gather(*t->gameObject(), out, any);
+}
+}  // namespace
+
+Bounds Renderer::BoundsOf(const GameObject& object) {
+    Bounds out;
+    bool any = false;
+    Gather(object, out, any);
     return out;
 }
 
