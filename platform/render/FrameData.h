@@ -18,7 +18,8 @@ struct FrameData {
         const Mesh* mesh = nullptr;
         const Material* material = nullptr;
         Mat4 model{1.0f};
-        float viewDepth = 0;  // along the camera's forward, for sorting
+        float viewDepth = 0;     // along the camera's forward, for sorting
+        bool outOfView = false;  // dropped once sorted (see RenderSystem::Build)
     };
     struct OutlineItem {
         const Mesh* mesh = nullptr;

@@ -32,6 +32,15 @@ const std::shared_ptr<Texture>& ParticleTexture() {
     return tex;
 }
 
+// What GetComponentsInChildren<MeshRenderer>() finds, without a new list.
+void CollectMeshes(const GameObject& o, std::vector<MeshRenderer*>& out) {
+    if (!o.activeInHierarchy()) return;
+    for (const auto& c : o.components())
+        if (!c->destroyQueued() && c->Is<MeshRenderer>())
+            out.push_back(static_cast<MeshRenderer*>(c.get()));
+    for (const Transform* t : o.transform().children()) CollectMeshes(*t->gameObject(), out);
+}
+
 const Material& DefaultMaterial() {
     static const Material m("default", {0.8f, 0.8f, 0.8f, 1});
     return m;
@@ -41,14 +50,24 @@ Vec3 Rgb(const Color& c, float k) {
     return Vec3{c.r, c.g, c.b} * k;
 }
 
-struct Gathered {
-    std::vector<const Camera*> cameras;
-    std::vector<MeshRenderer*> meshes;
-    std::vector<SpriteRenderer*> sprites;
-    std::vector<ParticleSystem*> particles;
-    std::vector<Outline*> outlines;
-    std::vector<const Light*> lights;
-};
+// Whether a box in model space is wholly outside the view: one plane of the
+// clip volume with all eight corners beyond it.
+bool OutsideView(const Mat4& clipFromModel, const Bounds& b) {
+    const Vec3 lo = b.center - b.size * 0.5f, hi = b.center + b.size * 0.5f;
+    Vec4 c[8];
+    for (int i = 0; i < 8; ++i)
+        c[i] = clipFromModel *
+               Vec4(i & 1 ? hi.x : lo.x, i & 2 ? hi.y : lo.y, i & 4 ? hi.z : lo.z, 1.0f);
+    for (int axis = 0; axis < 3; ++axis) {
+        bool allBelow = true, allAbove = true;
+        for (const Vec4& v : c) {
+            allBelow = allBelow && v[axis] < -v.w;
+            allAbove = allAbove && v[axis] > v.w;
+        }
+        if (allBelow || allAbove) return true;
+    }
+    return false;
+}
 
 }  // namespace
 
@@ -81,7 +100,59 @@ void RenderSystem::Render() {
     ++framesDrawn_;
 }
 
+void RenderSystem::Gather() {
+    Scene& scene = engine_.scene();
+    if (gatheredVersion_ == scene.structureVersion()) return;
+    gatheredVersion_ = scene.structureVersion();
+    Gathered& g = gathered_;
+    g.cameras.clear();
+    g.meshes.clear();
+    g.sprites.clear();
+    g.particles.clear();
+    g.outlines.clear();
+    g.lights.clear();
+    scene.Visit(
+        [&](GameObject* o) {
+            for (const auto& c : o->components()) {
+                Component* p = c.get();
+                if (!p->enabled()) continue;
+                if (p->Is<MeshRenderer>())
+                    g.meshes.push_back(static_cast<MeshRenderer*>(p));
+                else if (p->Is<SpriteRenderer>())
+                    g.sprites.push_back(static_cast<SpriteRenderer*>(p));
+                else if (p->Is<ParticleSystem>())
+                    g.particles.push_back(static_cast<ParticleSystem*>(p));
+                else if (p->Is<Outline>())
+                    g.outlines.push_back(static_cast<Outline*>(p));
+                else if (p->Is<Light>())
+                    g.lights.push_back(static_cast<Light*>(p));
+                else if (p->Is<Camera>())
+                    g.cameras.push_back(static_cast<Camera*>(p));
+            }
+            return true;
+        },
+        false);
+    std::stable_sort(g.cameras.begin(), g.cameras.end(),
+                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+}
+
+FrameData::View RenderSystem::TakeView() {
+    if (spareViews_.empty()) return {};
+    FrameData::View v = std::move(spareViews_.back());
+    spareViews_.pop_back();
+    return v;
+}
+
 void RenderSystem::Build(FrameData& out, int width, int height) {
+    // The last frame's views go back to the spares with their buffers.
+    for (auto& v : out.views) {
+        v.opaque.clear();
+        v.transparent.clear();
+        v.outlines.clear();
+        v.world.Clear();
+        spareViews_.push_back(std::move(v));
+    }
+    out.views.clear();
     out.Clear();
     out.width = width;
     out.height = height;
@@ -92,28 +163,8 @@ void RenderSystem::Build(FrameData& out, int width, int height) {
     out.fogEnd = std::max(settings.fogEnd, settings.fogStart + 1e-3f);
     out.ambient = settings.ambientColor;
 
-    Gathered g;
-    engine_.scene().Visit(
-        [&](GameObject* o) {
-            for (const auto& c : o->components()) {
-                Component* p = c.get();
-                if (!p->enabled()) continue;
-                if (auto* m = dynamic_cast<MeshRenderer*>(p))
-                    g.meshes.push_back(m);
-                else if (auto* s = dynamic_cast<SpriteRenderer*>(p))
-                    g.sprites.push_back(s);
-                else if (auto* ps = dynamic_cast<ParticleSystem*>(p))
-                    g.particles.push_back(ps);
-                else if (auto* ol = dynamic_cast<Outline*>(p))
-                    g.outlines.push_back(ol);
-                else if (auto* l = dynamic_cast<Light*>(p))
-                    g.lights.push_back(l);
-                else if (auto* cam = dynamic_cast<Camera*>(p))
-                    g.cameras.push_back(cam);
-            }
-            return true;
-        },
-        false);
+    Gather();
+    const Gathered& g = gathered_;
 
     for (const Light* l : g.lights) {
         if (l->intensity <= 0) continue;
@@ -130,10 +181,8 @@ void RenderSystem::Build(FrameData& out, int width, int height) {
         out.lights.push_back(item);
     }
 
-    std::stable_sort(g.cameras.begin(), g.cameras.end(),
-                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     for (const Camera* cam : g.cameras) {
-        FrameData::View v;
+        FrameData::View v = TakeView();
         v.camera = cam;
         const auto& vp = cam->viewport;
         const float x0 = std::clamp(vp.x, 0.0f, 1.0f), y0 = std::clamp(vp.y, 0.0f, 1.0f);
@@ -149,6 +198,7 @@ void RenderSystem::Build(FrameData& out, int width, int height) {
         const Transform& ct = cam->gameObject()->transform();
         v.position = ct.position();
         const Vec3 fwd = ct.forward();
+        const Mat4 viewProj = v.projection * v.view;
         v.clear = cam->clearMode;
         v.clearColor = cam->clearColor;
 
@@ -158,6 +208,8 @@ void RenderSystem::Build(FrameData& out, int width, int height) {
             item.mesh = m->mesh.get();
             item.material = m->sharedMaterial() ? m->sharedMaterial().get() : &DefaultMaterial();
             item.model = m->gameObject()->transform().localToWorld();
+            // Out of the camera's sight: nothing of it would reach the screen.
+            item.outOfView = OutsideView(viewProj * item.model, m->mesh->bounds());
             item.viewDepth = glm::dot(Vec3(item.model[3]) - v.position, fwd);
             if (item.material->transparent || item.material->color.a < 1)
                 v.transparent.push_back(item);
@@ -170,10 +222,17 @@ void RenderSystem::Build(FrameData& out, int width, int height) {
         });
         std::sort(v.transparent.begin(), v.transparent.end(),
                   [](const auto& a, const auto& b) { return a.viewDepth > b.viewDepth; });
+        // Dropped after the sort, so that what is drawn keeps the order it
+        // would have with everything drawn (ties included).
+        auto outOfView = [](const FrameData::MeshItem& it) { return it.outOfView; };
+        std::erase_if(v.opaque, outOfView);
+        std::erase_if(v.transparent, outOfView);
 
         for (Outline* ol : g.outlines) {
             if (ol->outlineColor.a <= 0 && ol->fillColor.a <= 0) continue;
-            for (MeshRenderer* m : ol->gameObject()->GetComponentsInChildren<MeshRenderer>()) {
+            outlined_.clear();
+            CollectMeshes(*ol->gameObject(), outlined_);
+            for (MeshRenderer* m : outlined_) {
                 if (!m->enabled() || !m->mesh || !cam->DrawsLayer(m->gameObject()->layer()))
                     continue;
                 v.outlines.push_back({m->mesh.get(), m->gameObject()->transform().localToWorld(),
@@ -182,7 +241,8 @@ void RenderSystem::Build(FrameData& out, int width, int height) {
         }
 
         // Sprites, far to near.
-        std::vector<std::pair<float, SpriteRenderer*>> sprites;
+        auto& sprites = sprites_;
+        sprites.clear();
         for (SpriteRenderer* s : g.sprites)
             if (cam->DrawsLayer(s->gameObject()->layer()) && s->color.a > 0)
                 sprites.emplace_back(

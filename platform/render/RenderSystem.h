@@ -9,6 +9,10 @@
 namespace rr {
 
 class Engine;
+class MeshRenderer;
+class SpriteRenderer;
+class ParticleSystem;
+class Outline;
 
 // The engine-wide renderer front: each frame (Phase::Render) it gathers the
 // cameras, meshes, sprites, particles, lights and fog of the scene, asks the
@@ -42,6 +46,25 @@ class RenderSystem {
 
   private:
     void Render();
+    // The scene's drawable components in hierarchy order, gathered again only
+    // when the scene's structure has changed since the last frame.
+    void Gather();
+    FrameData::View TakeView();
+
+    struct Gathered {
+        std::vector<const Camera*> cameras;
+        std::vector<MeshRenderer*> meshes;
+        std::vector<SpriteRenderer*> sprites;
+        std::vector<ParticleSystem*> particles;
+        std::vector<Outline*> outlines;
+        std::vector<const Light*> lights;
+    };
+    Gathered gathered_;
+    uint64_t gatheredVersion_ = ~uint64_t{0};
+    // Views of earlier frames, cleared, kept for their buffers.
+    std::vector<FrameData::View> spareViews_;
+    std::vector<std::pair<float, SpriteRenderer*>> sprites_;
+    std::vector<MeshRenderer*> outlined_;
 
     Engine& engine_;
     int systemId_ = 0;

@@ -197,6 +197,26 @@ TEST_F(FrameFixture, LightsAndFogReachTheFrame) {
     EXPECT_EQ(frame.lights.size(), 1u);
 }
 
+TEST_F(FrameFixture, MeshesOutOfTheCamerasSightAreLeftOut) {
+    MakeCamera("cam", 0, ~0u);
+    auto wood = Material::Make("wood", {0.6f, 0.4f, 0.2f, 1});
+    auto glass = Material::Make("glass", {1, 1, 1, 0.5f});
+    MakeCube("ahead", wood, {0, 0, 5});
+    MeshRenderer* behind = MakeCube("behind", wood, {0, 0, -5});
+    MakeCube("far aside", glass, {500, 0, 5});
+    MakeCube("past the far plane", wood, {0, 0, 1e6f});
+    // Its centre is out of sight, one corner is not: it is drawn.
+    MeshRenderer* edge = MakeCube("edge", glass, {0, 0, 0.3f});
+    Build();
+    ASSERT_EQ(frame.views.size(), 1u);
+    EXPECT_EQ(frame.views[0].opaque.size(), 1u);
+    ASSERT_EQ(frame.views[0].transparent.size(), 1u);
+    EXPECT_EQ(frame.views[0].transparent[0].model[3], edge->transform().localToWorld()[3]);
+    behind->transform().SetPosition({0, 0, 6});
+    render.Build(frame, 540, 960);
+    EXPECT_EQ(frame.views[0].opaque.size(), 2u);
+}
+
 TEST_F(FrameFixture, OutlineCoversTheModelsBelowIt) {
     MakeCamera("cam", 0, ~0u);
     GameObject* item = engine.scene().CreateObject("shopItem");
