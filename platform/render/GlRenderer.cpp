@@ -34,17 +34,17 @@ void main() {
 }
 )";
 
-const char* kLitFs = R"(#version 330 core
+// The lit fragment program is built per set of lights (and once without any
+// lighting), so that a draw pays only for the lights there are: each light's
+// term is written out on its own instead of looped over.
+const char* kLitFsHead = R"(#version 330 core
 in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
 uniform vec4 uColor;
 uniform sampler2D uTex;
-uniform int uUnlit;
 uniform int uFlat;
 uniform vec3 uAmbient;
-uniform int uLightCount;
-uniform int uLightKind[8];
 uniform vec3 uLightPos[8];
 uniform vec3 uLightDir[8];
 uniform vec3 uLightColor[8];
@@ -55,34 +55,44 @@ uniform vec3 uFogColor;
 uniform vec2 uFogRange;
 uniform vec3 uCamPos;
 out vec4 fragColor;
+vec3 Directional(int i, vec3 n) {
+    return uLightColor[i] * max(dot(n, -uLightDir[i]), 0.0);
+}
+vec3 Spot(int i, vec3 n) {
+    vec3 d = uLightPos[i] - vWorld;
+    float dist = length(d);
+    vec3 l = d / max(dist, 1e-4);
+    float cone = smoothstep(uLightCos[i], mix(uLightCos[i], 1.0, 0.25), dot(-l, uLightDir[i]));
+    float att = clamp(1.0 - dist / uLightRange[i], 0.0, 1.0);
+    return uLightColor[i] * max(dot(n, l), 0.0) * cone * att * att;
+}
 void main() {
     if (uFlat == 1) { fragColor = uColor; return; }
     vec4 base = uColor * texture(uTex, vUv);
     vec3 c = base.rgb;
-    if (uUnlit == 0) {
-        vec3 n = normalize(vNormal);
-        vec3 light = uAmbient;
-        for (int i = 0; i < uLightCount; ++i) {
-            if (uLightKind[i] == 0) {
-                light += uLightColor[i] * max(dot(n, -uLightDir[i]), 0.0);
-            } else {
-                vec3 d = uLightPos[i] - vWorld;
-                float dist = length(d);
-                vec3 l = d / max(dist, 1e-4);
-                float cone = smoothstep(uLightCos[i], mix(uLightCos[i], 1.0, 0.25), dot(-l, uLightDir[i]));
-                float att = clamp(1.0 - dist / uLightRange[i], 0.0, 1.0);
-                light += uLightColor[i] * max(dot(n, l), 0.0) * cone * att * att;
-            }
-        }
-        c *= light;
-    }
-    if (uFog == 1) {
+)";
+const char* kLitFsTail = R"(    if (uFog == 1) {
         float f = clamp((length(vWorld - uCamPos) - uFogRange.x) / (uFogRange.y - uFogRange.x), 0.0, 1.0);
         c = mix(c, uFogColor, f);
     }
     fragColor = vec4(c, base.a);
 }
 )";
+
+// `kinds`: 'D' for a directional light, 'S' for a spot or point light, in
+// the order of the frame's lights; `unlit` leaves lighting out altogether.
+std::string LitFragmentSource(bool unlit, std::string_view kinds) {
+    std::string fs = kLitFsHead;
+    if (!unlit) {
+        fs += "    vec3 n = normalize(vNormal);\n    vec3 light = uAmbient;\n";
+        for (size_t i = 0; i < kinds.size(); ++i)
+            fs += std::string("    light += ") + (kinds[i] == 'D' ? "Directional(" : "Spot(") +
+                  std::to_string(i) + ", n);\n";
+        fs += "    c *= light;\n";
+    }
+    fs += kLitFsTail;
+    return fs;
+}
 
 const char* kQuadVs = R"(#version 330 core
 layout(location = 0) in vec3 aPos;
@@ -149,29 +159,36 @@ void SetColor(int loc, const Color& c) {
 
 }  // namespace
 
+GlRenderer::LitProgram& GlRenderer::Lit(bool unlit, std::string_view kinds) {
+    variantKey_.assign(unlit ? "U" : "L");
+    if (!unlit) variantKey_.append(kinds);
+    auto it = lit_.find(variantKey_);
+    if (it != lit_.end()) return it->second;
+    LitProgram& p = lit_[variantKey_];
+    p.id = Link(kLitVs, LitFragmentSource(unlit, kinds).c_str());
+    auto u = [&](const char* n) { return glGetUniformLocation(p.id, n); };
+    p.model = u("uModel");
+    p.viewProj = u("uViewProj");
+    p.normalMat = u("uNormalMat");
+    p.extrude = u("uExtrude");
+    p.color = u("uColor");
+    p.tex = u("uTex");
+    p.flat = u("uFlat");
+    p.ambient = u("uAmbient");
+    p.lightPos = u("uLightPos");
+    p.lightDir = u("uLightDir");
+    p.lightColor = u("uLightColor");
+    p.lightRange = u("uLightRange");
+    p.lightCos = u("uLightCos");
+    p.fog = u("uFog");
+    p.fogColor = u("uFogColor");
+    p.fogRange = u("uFogRange");
+    p.camPos = u("uCamPos");
+    return p;
+}
+
 GlRenderer::GlRenderer() {
-    lit_.id = Link(kLitVs, kLitFs);
-    auto u = [&](const char* n) { return glGetUniformLocation(lit_.id, n); };
-    lit_.model = u("uModel");
-    lit_.viewProj = u("uViewProj");
-    lit_.normalMat = u("uNormalMat");
-    lit_.extrude = u("uExtrude");
-    lit_.color = u("uColor");
-    lit_.tex = u("uTex");
-    lit_.unlit = u("uUnlit");
-    lit_.flat = u("uFlat");
-    lit_.ambient = u("uAmbient");
-    lit_.lightCount = u("uLightCount");
-    lit_.lightKind = u("uLightKind");
-    lit_.lightPos = u("uLightPos");
-    lit_.lightDir = u("uLightDir");
-    lit_.lightColor = u("uLightColor");
-    lit_.lightRange = u("uLightRange");
-    lit_.lightCos = u("uLightCos");
-    lit_.fog = u("uFog");
-    lit_.fogColor = u("uFogColor");
-    lit_.fogRange = u("uFogRange");
-    lit_.camPos = u("uCamPos");
+    Lit(true, {});  // a shader that does not build shows at once, not mid-game
     quad_.id = Link(kQuadVs, kQuadFs);
     quad_.viewProj = glGetUniformLocation(quad_.id, "uViewProj");
     quad_.tex = glGetUniformLocation(quad_.id, "uTex");
@@ -196,6 +213,7 @@ GlRenderer::GlRenderer() {
 }
 
 GlRenderer::~GlRenderer() {
+    for (auto& [key, p] : lit_) glDeleteProgram(p.id);
     for (auto& [id, m] : meshes_) {
         glDeleteVertexArrays(1, &m.vao);
         glDeleteBuffers(1, &m.vbo);
@@ -205,7 +223,6 @@ GlRenderer::~GlRenderer() {
     glDeleteVertexArrays(1, &quadVao_);
     glDeleteBuffers(1, &quadVbo_);
     glDeleteBuffers(1, &quadEbo_);
-    glDeleteProgram(lit_.id);
     glDeleteProgram(quad_.id);
 }
 
@@ -263,19 +280,24 @@ unsigned GlRenderer::Bind(const std::shared_ptr<Texture>& texture) {
     return g.tex;
 }
 
-void GlRenderer::SetFrameUniforms(const FrameData& frame, const FrameData::View& view) {
-    glUseProgram(lit_.id);
+void GlRenderer::UseLit(const FrameData& frame, const FrameData::View& view, bool unlit) {
+    LitProgram& p = Lit(unlit, kinds_);
+    if (cur_ != &p) {
+        glUseProgram(p.id);
+        cur_ = &p;
+    }
+    if (p.viewSerial == viewSerial_) return;
+    // First use of this program in this view: the view's and the lights' values.
+    p.viewSerial = viewSerial_;
     const Mat4 vp = view.projection * view.view;
-    glUniformMatrix4fv(lit_.viewProj, 1, GL_FALSE, glm::value_ptr(vp));
-    glUniform1i(lit_.tex, 0);
-    glUniform3f(lit_.ambient, frame.ambient.r, frame.ambient.g, frame.ambient.b);
-    const int n = std::min<int>(static_cast<int>(frame.lights.size()), kMaxLights);
-    int kinds[kMaxLights];
+    glUniformMatrix4fv(p.viewProj, 1, GL_FALSE, glm::value_ptr(vp));
+    glUniform1i(p.tex, 0);
+    glUniform3f(p.ambient, frame.ambient.r, frame.ambient.g, frame.ambient.b);
+    const int n = static_cast<int>(kinds_.size());
     float pos[kMaxLights * 3], dir[kMaxLights * 3], col[kMaxLights * 3], range[kMaxLights],
         cosv[kMaxLights];
     for (int i = 0; i < n; ++i) {
         const auto& l = frame.lights[static_cast<size_t>(i)];
-        kinds[i] = l.type == LightType::Directional ? 0 : 1;
         for (int k = 0; k < 3; ++k) {
             pos[i * 3 + k] = l.position[k];
             dir[i * 3 + k] = l.direction[k];
@@ -284,21 +306,19 @@ void GlRenderer::SetFrameUniforms(const FrameData& frame, const FrameData::View&
         range[i] = l.range;
         cosv[i] = l.cosHalfAngle;
     }
-    glUniform1i(lit_.lightCount, n);
-    if (n > 0) {
-        glUniform1iv(lit_.lightKind, n, kinds);
-        glUniform3fv(lit_.lightPos, n, pos);
-        glUniform3fv(lit_.lightDir, n, dir);
-        glUniform3fv(lit_.lightColor, n, col);
-        glUniform1fv(lit_.lightRange, n, range);
-        glUniform1fv(lit_.lightCos, n, cosv);
+    if (n > 0 && !unlit) {
+        glUniform3fv(p.lightPos, n, pos);
+        glUniform3fv(p.lightDir, n, dir);
+        glUniform3fv(p.lightColor, n, col);
+        glUniform1fv(p.lightRange, n, range);
+        glUniform1fv(p.lightCos, n, cosv);
     }
-    glUniform1i(lit_.fog, frame.fog ? 1 : 0);
-    glUniform3f(lit_.fogColor, frame.fogColor.r, frame.fogColor.g, frame.fogColor.b);
-    glUniform2f(lit_.fogRange, frame.fogStart, frame.fogEnd);
-    glUniform3f(lit_.camPos, view.position.x, view.position.y, view.position.z);
-    glUniform1f(lit_.extrude, 0);
-    glUniform1i(lit_.flat, 0);
+    glUniform1i(p.fog, frame.fog ? 1 : 0);
+    glUniform3f(p.fogColor, frame.fogColor.r, frame.fogColor.g, frame.fogColor.b);
+    glUniform2f(p.fogRange, frame.fogStart, frame.fogEnd);
+    glUniform3f(p.camPos, view.position.x, view.position.y, view.position.z);
+    glUniform1f(p.extrude, 0);
+    glUniform1i(p.flat, 0);
 }
 
 void GlRenderer::DrawView(const FrameData& frame, const FrameData::View& view) {
@@ -319,17 +339,21 @@ void GlRenderer::DrawView(const FrameData& frame, const FrameData::View& view) {
     glDepthFunc(GL_LEQUAL);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
-    SetFrameUniforms(frame, view);
+    ++viewSerial_;
+    kinds_.clear();
+    const size_t lights = std::min<size_t>(frame.lights.size(), kMaxLights);
+    for (size_t i = 0; i < lights; ++i)
+        kinds_ += frame.lights[i].type == LightType::Directional ? 'D' : 'S';
     glActiveTexture(GL_TEXTURE0);
 
     auto drawItem = [&](const FrameData::MeshItem& it) {
         const GpuMesh& g = Upload(*it.mesh);
         if (g.count == 0) return;
-        glUniformMatrix4fv(lit_.model, 1, GL_FALSE, glm::value_ptr(it.model));
+        UseLit(frame, view, it.material->unlit);
+        glUniformMatrix4fv(cur_->model, 1, GL_FALSE, glm::value_ptr(it.model));
         const glm::mat3 nm = glm::transpose(glm::inverse(glm::mat3(it.model)));
-        glUniformMatrix3fv(lit_.normalMat, 1, GL_FALSE, glm::value_ptr(nm));
-        SetColor(lit_.color, it.material->color);
-        glUniform1i(lit_.unlit, it.material->unlit ? 1 : 0);
+        glUniformMatrix3fv(cur_->normalMat, 1, GL_FALSE, glm::value_ptr(nm));
+        SetColor(cur_->color, it.material->color);
         Bind(it.material->baseMap());
         glBindVertexArray(g.vao);
         glDrawElements(GL_TRIANGLES, g.count, GL_UNSIGNED_INT, nullptr);
@@ -345,29 +369,31 @@ void GlRenderer::DrawView(const FrameData& frame, const FrameData::View& view) {
     if (!view.outlines.empty()) {
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-        glUniform1i(lit_.flat, 1);
+        // Flat colour only: the program without lighting does.
+        UseLit(frame, view, true);
+        glUniform1i(cur_->flat, 1);
         for (const auto& o : view.outlines) {
             const GpuMesh& g = Upload(*o.mesh);
-            glUniformMatrix4fv(lit_.model, 1, GL_FALSE, glm::value_ptr(o.model));
+            glUniformMatrix4fv(cur_->model, 1, GL_FALSE, glm::value_ptr(o.model));
             const glm::mat3 nm = glm::transpose(glm::inverse(glm::mat3(o.model)));
-            glUniformMatrix3fv(lit_.normalMat, 1, GL_FALSE, glm::value_ptr(nm));
+            glUniformMatrix3fv(cur_->normalMat, 1, GL_FALSE, glm::value_ptr(nm));
             glBindVertexArray(g.vao);
             if (o.outline.a > 0 && o.width > 0) {
                 glCullFace(GL_FRONT);
-                glUniform1f(lit_.extrude, o.width);
-                SetColor(lit_.color, o.outline);
+                glUniform1f(cur_->extrude, o.width);
+                SetColor(cur_->color, o.outline);
                 glDrawElements(GL_TRIANGLES, g.count, GL_UNSIGNED_INT, nullptr);
                 glCullFace(GL_BACK);
-                glUniform1f(lit_.extrude, 0);
+                glUniform1f(cur_->extrude, 0);
                 ++stats_.drawCalls;
             }
             if (o.fill.a > 0) {
-                SetColor(lit_.color, o.fill);
+                SetColor(cur_->color, o.fill);
                 glDrawElements(GL_TRIANGLES, g.count, GL_UNSIGNED_INT, nullptr);
                 ++stats_.drawCalls;
             }
         }
-        glUniform1i(lit_.flat, 0);
+        glUniform1i(cur_->flat, 0);
     }
 
     if (!view.transparent.empty()) {
@@ -386,6 +412,7 @@ void GlRenderer::DrawView(const FrameData& frame, const FrameData::View& view) {
 void GlRenderer::DrawList(const rr::DrawList& list, const Mat4& viewProj, bool depthTest) {
     if (list.empty()) return;
     glUseProgram(quad_.id);
+    cur_ = nullptr;
     glUniformMatrix4fv(quad_.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
     glUniform1i(quad_.tex, 0);
     glActiveTexture(GL_TEXTURE0);

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -47,9 +48,9 @@ class GlRenderer : public RenderBackend {
     };
     struct LitProgram {
         unsigned id = 0;
-        int model, viewProj, normalMat, extrude, color, tex, unlit, flat, ambient, lightCount,
-            lightPos, lightDir, lightColor, lightRange, lightCos, lightKind, fog, fogColor,
-            fogRange, camPos;
+        int model, viewProj, normalMat, extrude, color, tex, flat, ambient, lightPos, lightDir,
+            lightColor, lightRange, lightCos, fog, fogColor, fogRange, camPos;
+        uint64_t viewSerial = 0;  // the view its frame values were last set for
     };
     struct QuadProgram {
         unsigned id = 0;
@@ -60,10 +61,17 @@ class GlRenderer : public RenderBackend {
     unsigned Bind(const std::shared_ptr<Texture>& texture);
     void DrawView(const FrameData& frame, const FrameData::View& view);
     void DrawList(const rr::DrawList& list, const Mat4& viewProj, bool depthTest);
-    void SetFrameUniforms(const FrameData& frame, const FrameData::View& view);
+    // The lit program for these lights (or without lighting), built on first use.
+    LitProgram& Lit(bool unlit, std::string_view kinds);
+    // Makes it current, with the view's values set once per view.
+    void UseLit(const FrameData& frame, const FrameData::View& view, bool unlit);
     void Evict();
 
-    LitProgram lit_;
+    std::unordered_map<std::string, LitProgram> lit_;
+    LitProgram* cur_ = nullptr;
+    std::string kinds_;       // this view's lights, 'D' directional, 'S' spot or point
+    std::string variantKey_;  // scratch for looking a program up
+    uint64_t viewSerial_ = 0;
     QuadProgram quad_;
     unsigned quadVao_ = 0, quadVbo_ = 0, quadEbo_ = 0;
     std::unordered_map<uint64_t, GpuMesh> meshes_;
