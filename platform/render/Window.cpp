@@ -1,5 +1,7 @@
 #include "platform/render/Window.h"
 
+#include <thread>
+
 #include <SDL.h>
 #include <dlfcn.h>
 #include <epoxy/gl.h>
@@ -95,7 +97,18 @@ bool Window::Open(const Settings& s, std::string& error) {
         Close();
         return false;
     }
-    SDL_GL_SetSwapInterval(s.vsync ? 1 : 0);
+    const bool intervalSet = SDL_GL_SetSwapInterval(s.vsync ? 1 : 0) == 0;
+    limiter_.reset();
+    if (s.vsync) {
+        SDL_DisplayMode mode{};
+        const int display = SDL_GetWindowDisplayIndex(window_);
+        const double hz =
+            display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0
+                ? mode.refresh_rate
+                : 60.0;
+        limiter_ = std::make_unique<FrameLimiter>(hz);
+        if (!intervalSet) limiter_->Force();
+    }
     UpdateSize();
     return true;
 }
@@ -113,7 +126,11 @@ void Window::UpdateSize() {
 }
 
 void Window::Swap() {
-    if (window_) SDL_GL_SwapWindow(window_);
+    if (!window_) return;
+    SDL_GL_SwapWindow(window_);
+    if (!limiter_) return;
+    const auto wait = limiter_->AfterSwap(FrameLimiter::Clock::now());
+    if (wait > FrameLimiter::Clock::duration::zero()) std::this_thread::sleep_for(wait);
 }
 
 void Window::Close() {
@@ -121,6 +138,7 @@ void Window::Close() {
     context_ = nullptr;
     if (window_) SDL_DestroyWindow(window_);
     window_ = nullptr;
+    limiter_.reset();
     if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     videoStarted_ = false;
 }

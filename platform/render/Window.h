@@ -1,5 +1,8 @@
 #pragma once
+#include <memory>
 #include <string>
+
+#include "platform/render/FrameLimiter.h"
 
 struct SDL_Window;
 
@@ -33,7 +36,10 @@ class Window {
     void UpdateSize();
     int width() const { return width_; }
     int height() const { return height_; }
+    // Shows the frame; with vsync asked for but not honoured, then waits out
+    // the rest of the display's frame (see FrameLimiter).
     void Swap();
+    bool pacing() const { return limiter_ && limiter_->limiting(); }
 
     SDL_Window* handle() const { return window_; }
 
@@ -42,6 +48,7 @@ class Window {
     void* context_ = nullptr;
     bool videoStarted_ = false;
     int width_ = 0, height_ = 0;
+    std::unique_ptr<FrameLimiter> limiter_;  // when vsync is asked for
 };
 
 }  // namespace rr
