@@ -149,9 +149,9 @@ TEST(HierarchyOrder, IsTheOrderTheSceneIsWalkedIn) {
 // A component with nothing to do each frame leaves the frame list; one
 // that has, on the same object, keeps running in creation order.
 TEST(FrameList, QuietComponentsLeaveBusyOnesRun) {
+    std::vector<std::string> journal;  // outlives the engine, whose teardown still notes
     Engine engine;
     Scene& s = engine.scene();
-    std::vector<std::string> journal;
     GameObject* o = s.CreateObject("o");
     o->AddComponent<Other>();
     auto* first = o->AddComponent<test::Recorder>(&journal, "first");
