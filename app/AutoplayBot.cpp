@@ -227,8 +227,10 @@ void AutoplayBot::Frame() {
     if (PassRatePopup()) return;
     switch (gm->gameState) {
         case GameState::IN_MAIN_MENU:
-        case GameState::BONUS_LEVEL_STARTED:  // the boss waits behind the same play button
             InMenu();
+            break;
+        case GameState::BONUS_LEVEL_STARTED:  // the boss waits behind the same play button
+            if (!BossLevelFailScreen()) InMenu();
             break;
         case GameState::LEVEL_STARTED:
             Loading();
@@ -321,6 +323,10 @@ void AutoplayBot::Loading() {
 
 void AutoplayBot::Shooting() {
     auto* gm = GameManager::Instance;
+    if (gm->mechanicState == MechanicState::BONUS) {
+        BossShooting();
+        return;
+    }
     if (gm->targets.empty()) return;
     const int stage = std::clamp(gm->currentStage, 0, static_cast<int>(gm->targets.size()) - 1);
     GameObject* stand = gm->targets[static_cast<size_t>(stage)];
@@ -385,6 +391,7 @@ void AutoplayBot::LevelEnded() {
             r.opponent2 = sb->opp2.score;
         }
         r.won = won;
+        FillBossReport(r);
         if (onLevel) onLevel(r);
     }
     if (won) {
