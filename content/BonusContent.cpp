@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "content/BonusDesign.h"
 #include "content/BonusEnvironments.h"
@@ -10,6 +11,7 @@
 #include "content/BossHudContent.h"
 #include "content/PlateKindsKit.h"
 #include "game/bonus/BonusLevelManager.h"
+#include "game/targets/ThemeManager.h"
 #include "platform/anim/Constraint.h"
 #include "platform/core/ContentError.h"
 #include "platform/core/GameObject.h"
@@ -85,6 +87,16 @@ void BuildBonusContent(Engine& engine, GameObject& managers, const SoundLibrary*
     bonus->cameraPivotForBonus = &pivot->transform();
 
     BuildBossHud(scene, managers);
+
+    // The normal course's finish and backstop would show through the boss
+    // levels' scenery: they go with the themes' scenery, hidden during a boss level.
+    if (auto* themes = managers.GetComponent<ThemeManager>(); themes && themes->themeParent)
+        if (GameObject* course = scene.Find("Course"))
+            for (Transform* part : std::vector<Transform*>(course->transform().children())) {
+                const std::string& name = part->gameObject()->name;
+                if (name == "finishGate" || name.starts_with("backstop") || name == "berm")
+                    part->SetParent(&themes->themeParent->transform(), true);
+            }
 }
 
 }  // namespace rr

@@ -214,6 +214,7 @@ void Warehouse(Builder& b, GameObject* r) {
                        {0.58f, 0.55f, 0.50f, 1},
                        {0.85f, 0.65f, 0.15f, 1},
                        {0.30f, 0.30f, 0.32f, 1}});
+    b.Floor(r, {0.46f, 0.46f, 0.48f, 1});
     b.Podium(r, {0.9f, 0.75f, 0.1f, 1}, {0.2f, 0.2f, 0.22f, 1});
     const Color rack{0.16f, 0.34f, 0.70f, 1}, beam{0.95f, 0.45f, 0.10f, 1};
     for (float z : {-7.5f, 7.5f})
@@ -334,6 +335,7 @@ void Laboratory(Builder& b, GameObject* r) {
                        {0.34f, 0.38f, 0.44f, 1},
                        {0.16f, 0.18f, 0.22f, 1},
                        {0.20f, 0.22f, 0.26f, 1}});
+    b.Floor(r, {0.24f, 0.27f, 0.32f, 1});
     b.Podium(r, {0.2f, 0.85f, 0.95f, 1}, {0.25f, 0.28f, 0.34f, 1});
     for (float z : {-7.8f, 7.8f})
         for (int i = 0; i < 5; ++i) {
