@@ -49,6 +49,8 @@ class AutoplayBot {
     void Loading();
     void Shooting();
     void LevelEnded();
+    // Counts the level once and tells onLevel.
+    void ReportLevel(bool won);
     bool TapButton(std::string_view objectName);
     // The rate pop-up, over whatever screen is up: true while it is handled.
     bool PassRatePopup();
@@ -77,6 +79,7 @@ class AutoplayBot {
     // rebuilt; true when it is up (and handled).
     bool BossLevelFailScreen();
     void FillBossReport(Report& r) const;
+    bool bossRetried_ = false;  // retry pressed; the fail screen slides away
     GameObject* bossAim_ = nullptr;
     double bossAimSince_ = 0;
 

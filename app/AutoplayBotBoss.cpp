@@ -109,16 +109,23 @@ void AutoplayBot::BossShooting() {
     if (glm::length(move) > step) move = glm::normalize(move) * step;
     MoveTo(pointer_ + move);
     if (engine_.clock.unscaledTime - actStarted_ > kPatience) {
-        const float spread = (1.0f - skill_) * 0.6f;
-        aimJitter_ = {0, random_.Range(-spread, spread), random_.Range(-spread, spread)};
-        actStarted_ = engine_.clock.unscaledTime;
+        // Lift the finger and press again: a press that found nothing under
+        // the aim never started the fire, and a new hold aims afresh.
+        Release();
+        act_ = Act::Idle;
+        WaitFor(0.1);
     }
 }
 
 bool AutoplayBot::BossLevelFailScreen() {
     auto* ui = UIManager::Instance;
-    if (!ui || !ui->levelFailPanel || !ui->levelFailPanel->activeInHierarchy()) return false;
-    LevelEnded();
+    if (bossRetried_ || !ui || !ui->levelFailPanel || !ui->levelFailPanel->activeInHierarchy())
+        return false;
+    ReportLevel(false);
+    if (TapButton("RetryButton"))
+        bossRetried_ = true;
+    else
+        WaitFor(0.3);
     return true;
 }
 

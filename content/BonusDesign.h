@@ -118,7 +118,7 @@ inline constexpr std::array<SetPiece, 5> kSetPieces{{
      false},
 }};
 // Player pickups break on a firm knock; the boss's only when the boss breaks them.
-inline constexpr float kPickupStrength = 4.0f;
+inline constexpr float kPickupStrength = 6.0f;
 inline constexpr float kBossPileStrength = 1.0e6f;
 inline constexpr float kPickupMass = 2.0f;
 inline constexpr float kPickupBreakSeconds = 6.0f;  // from the break to removal

@@ -32,8 +32,10 @@ class Builder {
 
     // Over the course's lane and its markings, which belong to the normal levels.
     void Floor(GameObject* root, const Color& c) {
+        // Solid, so a press aimed low still finds something and starts the fire.
         k().Part("floor", root, P::Cube, {(kFloorFromX + kFloorToX) * 0.5f, kFloorY - 0.02f, 0},
-                 {kFloorToX - kFloorFromX, 0.04f, 2 * kFloorHalfZ}, c);
+                 {kFloorToX - kFloorFromX, 0.04f, 2 * kFloorHalfZ}, c)
+            ->AddComponent<BoxCollider>();
     }
     // A wall across the range behind the boss, `height` high.
     void Backdrop(GameObject* root, const Color& c, float height) {
