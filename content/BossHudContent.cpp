@@ -110,6 +110,10 @@ void BuildBossHud(Scene& scene, GameObject& managers) {
     if (GameObject* dimmer = scene.Find("Dimmer"))
         panel->transform().SetSiblingIndex(dimmer->transform().GetSiblingIndex());
 
+    // The win screen's portrait shows the boss's own colours, untinted.
+    if (ui->bossBigImg)
+        if (auto* image = ui->bossBigImg->GetComponent<Image>()) image->color = Color::White();
+
     // The scores a beaten boss is shown with on the complete screen.
     if (ui->levelCompletePanel) {
         RectTransform* scores =
