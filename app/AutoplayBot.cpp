@@ -231,7 +231,10 @@ void AutoplayBot::Frame() {
         act_ = Act::Idle;
         // A level may start without the bot passing the menu (a tap on the end
         // screen landing on the menu's play button); it is still a new level.
-        if (gm->gameState == GameState::LEVEL_STARTED) reported_ = false;
+        if (gm->gameState == GameState::LEVEL_STARTED) {
+            reported_ = false;
+            bossRetried_ = false;
+        }
         if (gm->gameState == GameState::LEVEL_END || gm->gameState == GameState::BONUS_LEVEL_END)
             claimChosen_ = triedMultiplied_ = false;
     }
@@ -239,8 +242,10 @@ void AutoplayBot::Frame() {
     if (PassRatePopup()) return;
     switch (gm->gameState) {
         case GameState::IN_MAIN_MENU:
-        case GameState::BONUS_LEVEL_STARTED:  // the boss waits behind the same play button
             InMenu();
+            break;
+        case GameState::BONUS_LEVEL_STARTED:  // the boss waits behind the same play button
+            if (!BossLevelFailScreen()) InMenu();
             break;
         case GameState::LEVEL_STARTED:
             Loading();
@@ -333,6 +338,10 @@ void AutoplayBot::Loading() {
 
 void AutoplayBot::Shooting() {
     auto* gm = GameManager::Instance;
+    if (gm->mechanicState == MechanicState::BONUS) {
+        BossShooting();
+        return;
+    }
     if (gm->targets.empty()) return;
     const int stage = std::clamp(gm->currentStage, 0, static_cast<int>(gm->targets.size()) - 1);
     GameObject* stand = gm->targets[static_cast<size_t>(stage)];
@@ -378,27 +387,31 @@ void AutoplayBot::Shooting() {
     }
 }
 
+void AutoplayBot::ReportLevel(bool won) {
+    if (reported_) return;
+    reported_ = true;
+    ++levelsDone_;
+    won_ += won ? 1 : 0;
+    Report r;
+    r.level = LevelManager::Instance ? LevelManager::Instance->currentLevel + 1 : 0;
+    r.themeKind = ThemeManager::Instance ? ThemeManager::Instance->GetCurrentThemeIndex() : 0;
+    if (auto* sb = ScoreboardManager::Instance) {
+        r.player = sb->player.score;
+        r.opponent1 = sb->opp1.score;
+        r.opponent2 = sb->opp2.score;
+    }
+    r.won = won;
+    FillBossReport(r);
+    if (onLevel) onLevel(r);
+}
+
 void AutoplayBot::LevelEnded() {
     auto* ui = UIManager::Instance;
     if (!ui) return;
     const bool won = Shown(ui->levelCompletePanel) || Shown(ui->bossLevelEndObj);
     const bool lost = Shown(ui->levelFailPanel);
     if (!won && !lost) return;
-    if (!reported_) {
-        reported_ = true;
-        ++levelsDone_;
-        won_ += won ? 1 : 0;
-        Report r;
-        r.level = LevelManager::Instance ? LevelManager::Instance->currentLevel + 1 : 0;
-        r.themeKind = ThemeManager::Instance ? ThemeManager::Instance->GetCurrentThemeIndex() : 0;
-        if (auto* sb = ScoreboardManager::Instance) {
-            r.player = sb->player.score;
-            r.opponent1 = sb->opp1.score;
-            r.opponent2 = sb->opp2.score;
-        }
-        r.won = won;
-        if (onLevel) onLevel(r);
-    }
+    ReportLevel(won);
     if (won) {
         auto* claim = ui->minigameEnd ? ui->minigameEnd->GetComponent<ClaimController>() : nullptr;
         // An ad on screen, or coins on their way: nothing to tap.

@@ -25,6 +25,9 @@ class AutoplayBot {
         int themeKind = 0;  // which theme it was played in
         int player = 0, opponent1 = 0, opponent2 = 0;
         bool won = false;
+        // A boss level: the boss's name; opponent1 holds the boss's points.
+        bool bossLevel = false;
+        std::string bossName;
     };
 
     // `skill` in [0, 1]: how close to the centre it aims and how patient it is.
@@ -47,6 +50,8 @@ class AutoplayBot {
     void Loading();
     void Shooting();
     void LevelEnded();
+    // Counts the level once and tells onLevel.
+    void ReportLevel(bool won);
     bool TapButton(std::string_view objectName);
     // The rate pop-up, over whatever screen is up: true while it is handled.
     bool PassRatePopup();
@@ -64,6 +69,20 @@ class AutoplayBot {
     // Where a target on a moving holder (a turning plate wheel) will be when
     // the shot gets there, from how far it moved since the last frame.
     Vec3 Led(GameObject* target, const Vec3& at);
+
+    // --- Boss levels (AutoplayBotBoss.cpp) ---------------------------------
+    // Holds the trigger and sweeps the aim over what the level pays for.
+    void BossShooting();
+    // The scoring object nearest the gun's aim: an unbroken pickup of the set
+    // piece, a standing flap, a sign or an archery ring; none when nothing is left.
+    std::optional<Vec3> BossLevelTarget();
+    // The fail screen of a lost boss level shows while the level is already
+    // rebuilt; true when it is up (and handled).
+    bool BossLevelFailScreen();
+    void FillBossReport(Report& r) const;
+    bool bossRetried_ = false;  // retry pressed; the fail screen slides away
+    GameObject* bossAim_ = nullptr;
+    double bossAimSince_ = 0;
 
     Engine& engine_;
     int levels_;

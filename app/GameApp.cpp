@@ -55,6 +55,12 @@ std::unique_ptr<AutoplayBot> MakeBot(Engine& engine, int levels, const Options& 
     auto bot = std::make_unique<AutoplayBot>(engine, levels, options.autoplaySkill,
                                              options.seed * 7919 + 17);
     bot->onLevel = [](const AutoplayBot::Report& r) {
+        if (r.bossLevel) {
+            fmt::print("level {} (boss {}): you {}, boss {}: {}\n", r.level, r.bossName, r.player,
+                       r.opponent1, r.won ? "won" : "lost");
+            std::fflush(stdout);
+            return;
+        }
         fmt::print("level {} ({}): you {}, rivals {} and {}: {}\n", r.level, ThemeName(r.themeKind),
                    r.player, r.opponent1, r.opponent2, r.won ? "won" : "lost");
         std::fflush(stdout);

@@ -6,9 +6,11 @@
 #include <stdlib.h>
 
 #include <filesystem>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <system_error>
+#include <utility>
 
 #include "content/GameScene.h"
 #include "game/flow/GameManager.h"
@@ -29,8 +31,10 @@ namespace rr::bench {
 
 class HeadlessGame {
   public:
-    // `themePosition` < 0 keeps the stored theme (the first, in a fresh folder).
-    explicit HeadlessGame(int themePosition = -1, int warmupFrames = 30)
+    // `themePosition` < 0 keeps the stored theme (the first, in a fresh folder);
+    // `settings` are stored before the scene loads (a level, a boss).
+    explicit HeadlessGame(int themePosition = -1, int warmupFrames = 30,
+                          std::initializer_list<std::pair<const char*, int>> settings = {})
         : engine_(std::make_unique<Engine>()), engine(*engine_) {
         std::string tmpl = (std::filesystem::temp_directory_path() / "rr-bench-XXXXXX").string();
         if (::mkdtemp(tmpl.data())) folder_ = tmpl;
@@ -39,6 +43,8 @@ class HeadlessGame {
         InstallServices(engine, options);
         if (auto* store = engine.Get<SettingsStore>(); store && themePosition >= 0)
             store->SetInt(ThemeManager::kThemeKey, themePosition);
+        if (auto* store = engine.Get<SettingsStore>())
+            for (const auto& [key, value] : settings) store->SetInt(key, value);
         engine.Add<PhysicsWorld>(engine);
         engine.Add<TweenSystem>(engine);
         ConstraintSystem::Of(engine);

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "content/BonusContent.h"
 #include "content/BreakableThemesContent.h"
 #include "content/CityContent.h"
 #include "content/ClaimContent.h"
@@ -108,6 +109,7 @@ GameObject* BuildGameScene(Engine& engine) {
     BuildTutorialContent(kit, *tutorial, *game, guns->allGunScript);
     BuildScreens(engine, *managers);
     if (auto* ui = managers->GetComponent<UIManager>()) BuildClaimContent(scene, *ui);
+    BuildBonusContent(engine, *managers, sounds);
     BuildUtilityOverlay(scene);
     return managers;
 }

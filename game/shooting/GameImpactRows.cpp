@@ -4,6 +4,7 @@
 // together and the first row whose condition holds applies. A tag with no row
 // only retires the projectile.
 #include <string>
+#include "game/shooting/BonusImpactRows.h"
 #include "game/shooting/Impact.h"
 #include "game/shooting/ImpactTable.h"
 #include "game/shooting/ShootingBullet.h"
@@ -121,7 +122,7 @@ void BottleHit(Impact& i) {
         i.Haptic(HapticKind::Medium);
         group->TriggerAfterShooting();
     }
-    // The bonus level's money burst for pickups comes with the bonus level.
+    bonus_rows::PickupBurst(i);
 }
 
 // --- "woodenTarget": a painted target on a log -------------------------------------
@@ -242,6 +243,9 @@ constexpr ImpactRow kContactRows[] = {
     {ArcheryTarget::kPieceTag, HasArcheryTarget, ArcheryHit, "archery target"},
     {PlateTarget::kPlateTag, HasPlateTarget, PlateHit, "plate"},
     {CityBrekable::kTag, HasCityBrekable, CityHit, "city object"},
+    {bonus_rows::kFlapTag, nullptr, bonus_rows::FlapHit, "bonus flap"},
+    {bonus_rows::kSignTag, nullptr, bonus_rows::SignHit, "bonus sign"},
+    {bonus_rows::kArcheryTag, nullptr, bonus_rows::ArcheryPieceHit, "bonus archery piece"},
 };
 
 constexpr ImpactRow kPassageRows[] = {

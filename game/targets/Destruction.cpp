@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "game/bonus/BonusLevelManager.h"
+#include "game/flow/GameManager.h"
 #include "game/targets/BulletsDamage.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
@@ -23,6 +25,7 @@ constexpr int kFxChildAbove = 6;
 constexpr int kFxChild = 5;
 constexpr float kLowPitch = 0.7f, kHighPitch = 1.1f;
 constexpr float kSpinDraw = 5.0f;  // each piece's spin factors are drawn from [-5, 5]
+constexpr float kBonusLabelFont = 30.0f;
 }  // namespace
 
 void Destruction::DeclareOperations(OperationTable<Destruction>& ops) {
@@ -70,6 +73,10 @@ void Destruction::Crushing() {
         if (wasShown)
             if (auto* fx = FX->GetComponent<ParticleSystem>()) fx->Play();
     }
+    // A pickup broken in a bonus level pays the player its points.
+    if (gameObject()->tag == kNoKnockTag && GameManager::Instance &&
+        GameManager::Instance->mechanicState == MechanicState::BONUS && BonusLevelManager::Instance)
+        BonusLevelManager::Instance->ShowPoint(transform(), point, kBonusLabelFont);
     if (auto* haptics = engine().Get<Haptics>()) haptics->Play(HapticKind::Selection);
     if (auto* source = GetComponent<AudioSource>()) source->Play();
 

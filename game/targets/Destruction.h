@@ -16,7 +16,7 @@ class GameObject;
 // broken, and removes itself `time` seconds later. Groups count broken
 // objects through `isCrushed` and `point`.
 // Knocks by an object carrying BulletsDamage take hit points off instead.
-// The bonus level's points for broken pickups come with the bonus level.
+// A pickup broken in a bonus level pays the player its `point`.
 class Destruction : public Component, public ContactListener {
   public:
     // Objects of this tag never break each other by knocking (bottles).

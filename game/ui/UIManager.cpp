@@ -61,7 +61,11 @@ void UIManager::DeclareOperations(OperationTable<UIManager>& ops) {
     ops.Add("OpenCrateUI", &UIManager::OpenCrateUI);
     ops.Add("CloseCrateUI", &UIManager::CloseCrateUI);
     // Boss-level HUD.
+    ops.Add("OpenBossLevelUI", &UIManager::OpenBossLevelUI);
+    ops.Add("CloseBossLevelUI", &UIManager::CloseBossLevelUI);
     ops.Add("ResetBossLevelUI", &UIManager::ResetBossLevelUI);
+    ops.Add("ControlWithPoints", &UIManager::ControlWithPoints);
+    ops.Add("EndStalledBonusLevel", &UIManager::EndStalledBonusLevel);
     ops.Add("HidePointsOfBonusLvl", &UIManager::HidePointsOfBonusLvl);
     ops.Add("ShowPointsOfBonusLvl", &UIManager::ShowPointsOfBonusLvl);
     ops.Add("OpenBonusLevelElements", &UIManager::OpenBonusLevelElements);

@@ -94,11 +94,17 @@ class UIManager : public Component, public Singleton<UIManager> {
     int openCrateAtLevel = 5;
 
     // --- Boss-level HUD and feedback -----------------------------------------
+    GameObject* bossLevelPanel = nullptr;  // in place of the scoreboard during a boss level
+    Image* bossPicture = nullptr;
+    Text* bossName = nullptr;
+    Text* playerNameInBoss = nullptr;
     Image* playerFill = nullptr;
     Image* bossFill = nullptr;
     Text* playerScoreText = nullptr;
     Text* bossScoreText = nullptr;
-    GameObject* bonusLvlEndTxtCont = nullptr;
+    GameObject* bonusLvlEndTxtCont = nullptr;  // the two scores on the boss win screen
+    Text* bonusLvlEndPlayerText = nullptr;
+    Text* bonusLvlEndBossText = nullptr;
     Text* feedbackText = nullptr;
     std::vector<std::string> feedbacksLower50, feedbacksLower100, feedbacksLower150;
 
@@ -174,7 +180,14 @@ class UIManager : public Component, public Singleton<UIManager> {
 
     // Boss-level HUD and the feedback word.
     void OpenFeedbackText(float point, const std::string& txt = {});
+    void OpenBossLevelUI();
+    void CloseBossLevelUI();
     void ResetBossLevelUI();
+    void PlayerLevelScoreCalculation(float playerScore, float maxScore);
+    void BossLevelScoreCalculation(float bossScore, float maxScore);
+    void ControlWithPoints(bool fromPlayer);
+    // Ends a boss level in which neither side has anything left to score.
+    void EndStalledBonusLevel();
     void HidePointsOfBonusLvl();
     void ShowPointsOfBonusLvl();
     void OpenBonusLevelElements();
@@ -206,6 +219,8 @@ class UIManager : public Component, public Singleton<UIManager> {
     void CountUpFinished();
     void CrateOpeningGoOn();
     std::string ChooseWord(float point);
+    void EndBonusLevel();
+    static void ShowScore(Text* label, Image* fill, float score, float maxScore);
     void TraceScreen(const char* screen) const;
     static void SetInteractable(RectTransform* rect, bool on);
     static void SetInteractable(Button* button, bool on);

@@ -1,5 +1,5 @@
-// UIManager: the feedback word that praises a stage or a hit, and the parts
-// of the boss-level HUD that the level-end screens reset and hide.
+// UIManager: the feedback word that praises a stage or a hit, and hiding the
+// boss level's scores when the complete screen closes.
 #include <fmt/format.h>
 
 #include "game/ui/UIManager.h"
@@ -15,7 +15,6 @@ namespace rr {
 
 namespace {
 const TweenId kFeedbackTween{"feedbacktext"};
-const TweenId kFillTween{"fill"};
 constexpr float kFeedbackPop = 0.5f;
 constexpr float kFeedbackHold = 1.0f;
 constexpr float kFeedbackShrink = 0.2f;
@@ -58,23 +57,9 @@ void UIManager::OpenFeedbackText(float point, const std::string& txt) {
         trace->Write("feedback", {{"word", feedbackText->text}, {"point", point}});
 }
 
-void UIManager::ResetBossLevelUI() {
-    Tweens::Kill(kFillTween);
-    if (playerScoreText) playerScoreText->SetText("0");
-    if (bossScoreText) bossScoreText->SetText("0");
-    if (playerFill) playerFill->SetFillAmount(0);
-    if (bossFill) bossFill->SetFillAmount(0);
-}
-
-void UIManager::HidePointsOfBonusLvl() {
-    if (bonusLvlEndTxtCont) bonusLvlEndTxtCont->SetActive(false);
-}
-
-// Kept for the scene's bindings and the bonus level's calls; they show nothing.
-void UIManager::ShowPointsOfBonusLvl() {}
+// Kept for the scene's bindings; they show nothing.
 void UIManager::OpenBonusLevelElements() {}
 void UIManager::CloseBonusLevelElements() {}
 void UIManager::timerStart() {}
-void UIManager::CountDown() {}
 
 }  // namespace rr

@@ -119,6 +119,7 @@ void UIManager::OpenLevelComplete() {
     if (levelCompleteText) UiTweens::AnchorPosY(*levelCompleteText, kCompleteTitleShownY, kSlide);
 
     if (StateNow() == GameState::BONUS_LEVEL_END) {
+        ShowPointsOfBonusLvl();
         if (bossBigImg) {
             auto* image = bossBigImg->GetComponent<Image>();
             if (Boss* boss = CurrentBoss(); boss && image) image->sprite = boss->bigBossImg;
@@ -383,6 +384,8 @@ void UIManager::BonusLevelReset() {
     PrepareCurrentGun();
     if (Boss* boss = CurrentBoss()) boss->ResetBoss();
     ResetBossLevelUI();
+    // The lost level's HUD stayed behind the fail screen; the retry opens it afresh.
+    CloseBossLevelUI();
 }
 
 void UIManager::PlayAgainBossLevel() {

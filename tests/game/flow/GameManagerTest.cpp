@@ -198,24 +198,17 @@ INSTANTIATE_TEST_SUITE_P(Crates, FinishInterstitialTest,
                                            InterstitialCase{7, false, false}));
 
 TEST_F(FlowTest, BonusStartHoldsOnTheBossThenMovesToTheLoadingPose) {
-    GameObject* bossObject = nullptr;
     store.SetInt("level", 9);  // launched on displayed level 10, a boss level
-    Build([&] {
-        bossObject = engine.scene().CreateObject("boss");
-        auto* animator = bossObject->AddComponent<Animator>();
-        animator->AddState({"Idle"}).AddState({"Showoff"});
-        animator->defaultState = "Idle";
-        animator->AddTransition("", "showoff", "Showoff");
-        bossObject->AddComponent<Boss>()->self = animator;
-        Find<BonusLevelManager>().allBoses.push_back(bossObject);
-    });
+    Build();
+    // The first boss of the cycle, standing at rest.
+    GameObject* bossObject = Find<BonusLevelManager>().allBoses.at(0);
     GameManager& g = game();
     ASSERT_EQ(g.mechanicState, MechanicState::BONUS);
     ASSERT_EQ(BonusLevelManager::Instance->currentBoss, bossObject);
     g.StartLevel();
     EXPECT_EQ(g.gameState, GameState::LEVEL_STARTED);
     Frames(1);
-    EXPECT_EQ(bossObject->GetComponent<Animator>()->currentState(), "Showoff");
+    EXPECT_EQ(bossObject->GetComponent<Animator>()->currentState(), "showoff");
 
     const float d = g.camMoveToReloadPosDuration;
     ASSERT_LT(d, 3.0f);
@@ -223,11 +216,11 @@ TEST_F(FlowTest, BonusStartHoldsOnTheBossThenMovesToTheLoadingPose) {
     EXPECT_TRUE(Near(g.cam->position(), g.lookBossPos->position(), 1e-2f));
     Seconds(2.8 - d);  // 2.9 s in: still on the boss
     EXPECT_TRUE(Near(g.cam->position(), g.lookBossPos->position(), 1e-2f));
-    EXPECT_NEAR(bossObject->transform().eulerAngles().y, 0.0f, 0.01f);
+    EXPECT_NEAR(bossObject->transform().eulerAngles().y, Boss::kRestYaw, 0.01f);
     Seconds(0.25);  // 3.15 s in: on its way to the loading pose
     EXPECT_FALSE(Near(g.cam->position(), g.lookBossPos->position(), 1e-2f));
     Seconds(0.8);  // 3.95 s in: the boss has not turned yet
-    EXPECT_NEAR(bossObject->transform().eulerAngles().y, 0.0f, 0.01f);
+    EXPECT_NEAR(bossObject->transform().eulerAngles().y, Boss::kRestYaw, 0.01f);
     Seconds(0.75);  // 4.7 s in: turned to face the player
     EXPECT_NEAR(bossObject->transform().eulerAngles().y, 90.0f, 0.05f);
     ASSERT_TRUE(RunUntil([&] { return g.gameState == GameState::SHOOTING_START; }, 5));

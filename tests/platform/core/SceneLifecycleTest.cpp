@@ -128,6 +128,41 @@ TEST(SceneLifecycle, ACopyDestroyedBeforeItsStartLeavesTheOthersStarting) {
     EXPECT_NE(IndexOf(j, "copy1b:start"), j.size());
 }
 
+// Copies made during a frame, one of them destroyed before its start came.
+class SpawnThreeAndDrop : public Component {
+  public:
+    void OnFrame() override {
+        if (done) return;
+        done = true;
+        Scene& s = *gameObject()->scene();
+        GameObject* dropped = s.Instantiate("copy");
+        kept = s.Instantiate("copy");
+        s.Instantiate("copy");
+        s.Destroy(dropped);
+    }
+    bool done = false;
+    GameObject* kept = nullptr;
+};
+
+TEST(SceneLifecycle, OfThreeCopiesOneDroppedTheOtherTwoAndTheirChildrenStart) {
+    Journal j;  // outlives the engine, whose teardown still reports hooks
+    Engine engine;
+    Scene& s = engine.scene();
+    s.RegisterTemplate("copy", [&](Scene& sc) {
+        GameObject* root = sc.CreateObject("copy");
+        root->AddComponent<Recorder>(&j, "copy");
+        sc.CreateObject("child", root)->AddComponent<Recorder>(&j, "child");
+        return root;
+    });
+    s.CreateObject("spawner")->AddComponent<SpawnThreeAndDrop>();
+    s.Load();
+    engine.Step(1.0f / 60);
+    j.clear();
+    engine.Step(1.0f / 60);
+    EXPECT_EQ(std::count(j.begin(), j.end(), "copy:start"), 2);
+    EXPECT_EQ(std::count(j.begin(), j.end(), "child:start"), 2);
+}
+
 TEST(SceneLifecycle, InactiveObjectWaitsForActivation) {
     Journal j;  // outlives the engine, whose teardown still reports hooks
     Engine engine;
