@@ -10,6 +10,7 @@
 #include "content/Designer.h"
 #include "content/GunBuilder.h"
 #include "content/GunCatalog.h"
+#include "content/PathMapContent.h"
 #include "content/PlateKindsContent.h"
 #include "content/SceneKit.h"
 #include "content/ScreensContent.h"
@@ -108,6 +109,7 @@ GameObject* BuildGameScene(Engine& engine) {
     BuildTutorialContent(kit, *tutorial, *game, guns->allGunScript);
     BuildScreens(engine, *managers);
     if (auto* ui = managers->GetComponent<UIManager>()) BuildClaimContent(scene, *ui);
+    BuildPathMapContent(kit, *managers);
     BuildUtilityOverlay(scene);
     return managers;
 }
