@@ -11,6 +11,8 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/GunManager.h"
 #include "game/flow/LevelManager.h"
+#include "game/pathmap/CupManager.h"
+#include "game/pathmap/PathManager.h"
 #include "game/shooting/Gun.h"
 #include "game/targets/CityBrekable.h"
 #include "game/targets/ThemeManager.h"
@@ -240,6 +242,11 @@ void AutoplayBot::Frame() {
     }
     if (Waiting()) return;
     if (PassRatePopup()) return;
+    // The map may be up while the next level (a bonus level) is built under it.
+    if (auto* map = PathManager::Instance; map && map->isOpen()) {
+        PassPathMap();
+        return;
+    }
     switch (gm->gameState) {
         case GameState::IN_MAIN_MENU:
             InMenu();
@@ -287,6 +294,15 @@ bool AutoplayBot::PassRatePopup() {
 }
 // -----------------------------------------------------------------------------
 
+// --- The path map -----------------------------------------------------------
+// Watch the walk (and a boss level's cup ceremony) as a player would, then
+// press next once it works.
+void AutoplayBot::PassPathMap() {
+    if (engine_.clock.unscaledTime - stateSince_ < 1.5) return;  // the walk
+    if (!TapButton("PathNextButton")) WaitFor(0.3);
+}
+// -----------------------------------------------------------------------------
+
 void AutoplayBot::InMenu() {
     auto* ui = UIManager::Instance;
     if (ui && Shown(ui->inputName)) {
@@ -307,6 +323,13 @@ void AutoplayBot::InMenu() {
     }
     // Give the menu a moment, as a person would, then tap to play.
     if (engine_.clock.unscaledTime - stateSince_ < 0.8) return;
+    // A cup just won: look at it in the gallery once (its back button leaves it).
+    if (auto* cups = CupManager::Instance; cups && cups->cupUnlockState != cupsSeen_) {
+        cupsSeen_ = cups->cupUnlockState;
+        if (std::find(cupsSeen_.begin(), cupsSeen_.end(), 1) != cupsSeen_.end() &&
+            TapButton("CupGalleryButton"))
+            return;
+    }
     if (!TapButton("TapToPlay")) WaitFor(0.3);
 }
 

@@ -55,6 +55,7 @@ class AutoplayBot {
     bool TapButton(std::string_view objectName);
     // The rate pop-up, over whatever screen is up: true while it is handled.
     bool PassRatePopup();
+    void PassPathMap();
     void Tap(const Vec2& p);
     void Press(const Vec2& p);
     void MoveTo(const Vec2& p);
@@ -115,6 +116,7 @@ class AutoplayBot {
     bool claimChosen_ = false;
     bool wantsMultiplied_ = false;
     bool triedMultiplied_ = false;
+    std::vector<int> cupsSeen_;  // the cups won when the bot last looked
 };
 
 }  // namespace rr

@@ -11,6 +11,7 @@
 #include "content/Designer.h"
 #include "content/GunBuilder.h"
 #include "content/GunCatalog.h"
+#include "content/PathMapContent.h"
 #include "content/PlateKindsContent.h"
 #include "content/SceneKit.h"
 #include "content/ScreensContent.h"
@@ -110,6 +111,7 @@ GameObject* BuildGameScene(Engine& engine) {
     BuildScreens(engine, *managers);
     if (auto* ui = managers->GetComponent<UIManager>()) BuildClaimContent(scene, *ui);
     BuildBonusContent(engine, *managers, sounds);
+    BuildPathMapContent(kit, *managers);
     BuildUtilityOverlay(scene);
     return managers;
 }

@@ -40,6 +40,8 @@ class UIManager : public Component, public Singleton<UIManager> {
     RectTransform* inGameScoreBoard = nullptr;
     Text* levelText = nullptr;
     GameObject* cupGalleryPanel = nullptr;
+    // The path map's league caption; its text label is on a child.
+    RectTransform* pathCupNameParent = nullptr;
     RectTransform* shopBackground = nullptr;
     GameObject* skinContainer = nullptr;
     RectTransform* shopBuyCoinRewardedButton = nullptr;

@@ -134,6 +134,21 @@ void Mesh::Set(std::vector<Vertex> vertices, std::vector<uint32_t> indices) {
     ++version_;
 }
 
+void Mesh::SetPositions(std::span<const Vec3> positions) {
+    if (positions.size() != vertices_.size())
+        throw std::invalid_argument(fmt::format("mesh '{}': {} positions for {} vertices", name,
+                                                positions.size(), vertices_.size()));
+    if (positions.empty()) return;
+    Vec3 lo = positions[0], hi = lo;
+    for (size_t i = 0; i < positions.size(); ++i) {
+        vertices_[i].position = positions[i];
+        lo = glm::min(lo, positions[i]);
+        hi = glm::max(hi, positions[i]);
+    }
+    bounds_ = Bounds::FromMinMax(lo, hi);
+    ++version_;
+}
+
 std::shared_ptr<Mesh> Mesh::FromTriangles(std::string name, const std::vector<Vec3>& positions,
                                           const std::vector<uint32_t>& indices) {
     auto mesh = std::make_shared<Mesh>();

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,10 @@ class Mesh {
     // Throws std::invalid_argument when an index is past the vertices or the
     // index count is not a multiple of three.
     void Set(std::vector<Vertex> vertices, std::vector<uint32_t> indices);
+    // Moves the vertices in place, keeping their count, normals, uvs and the
+    // triangles (a strip that changes every frame allocates nothing). Throws
+    // std::invalid_argument when the count differs.
+    void SetPositions(std::span<const Vec3> positions);
 
     // A content mesh from positions and triangles; normals are flat per face.
     static std::shared_ptr<Mesh> FromTriangles(std::string name, const std::vector<Vec3>& positions,

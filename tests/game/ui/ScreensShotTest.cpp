@@ -16,6 +16,9 @@
 #include "game/competition/ScoreboardManager.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/GunManager.h"
+#include "game/flow/LevelManager.h"
+#include "game/pathmap/CupManager.h"
+#include "game/pathmap/PathManager.h"
 #include "game/shooting/Gun.h"
 #include "game/ui/TutorialManager.h"
 #include "game/ui/UIManager.h"
@@ -26,13 +29,16 @@
 #include "platform/render/GlRenderer.h"
 #include "platform/render/PngFile.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/render/RoadStripRenderer.h"
 #include "platform/render/VirtualDisplay.h"
 #include "platform/render/Window.h"
 #include "platform/storage/SettingsStore.h"
 #include "platform/time/Engine.h"
+#include "platform/tween/SplineFollower.h"
 #include "platform/tween/TweenSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiSystem.h"
+#include "platform/ui/WorldText.h"
 #include "services/RateAdaptor.h"
 #include "services/ZRVManager.h"
 
@@ -268,6 +274,52 @@ TEST_F(ScreensShotTest, WinAndLoseOverlays) {
     Capture("lose_overlay");
     EXPECT_GT(Share("LoseBadge", Red), 0.3f);
     EXPECT_LT(Share("WinBadge", Green), 0.05f);
+}
+
+TEST_F(ScreensShotTest, PathMapWalkCeremonySecondLeagueAndCupGallery) {
+    PathManager& path = *PathManager::Instance;
+    // As after a won level: the menu's play prompt is not up. The map's waits
+    // are shortened so that the pictures take few drawn frames.
+    if (ui().tapToPlay) ui().tapToPlay->SetActive(false);
+    path.walkDelay = 0.1f;
+    path.faceCameraDelay = 0.1f;
+    path.faceCameraSeconds = 0.2f;
+    LevelManager::Instance->currentLevel = 3;
+    path.OpenPathScene();
+    Seconds(1.1f);  // halfway along the walk
+    Capture("path_map_walk");
+    EXPECT_GT(Share("PathNextButton", Green), 0.3f);
+    EXPECT_GT(path.pathLine->clip(), path.nodes[3]->percent());
+    EXPECT_LT(path.pathLine->clip(), path.nodes[4]->percent());
+    path.ClosePathScene();
+
+    LevelManager::Instance->currentLevel = 9;  // the boss level was just won
+    path.OpenPathScene();
+    Seconds(0.5f);  // the cup in the man's hand, turned to the view
+    Capture("path_map_ceremony");
+    ASSERT_NE(path.currentCupParent, nullptr);
+    EXPECT_EQ(path.currentCupParent->parent(), path.manHand);
+    path.ClosePathScene();
+
+    LevelManager::Instance->currentLevel = 62;
+    path.OpenPathScene();
+    Seconds(0.6f);
+    Capture("path_map_second_league");
+    EXPECT_EQ(path.nodeTexts[0]->text, "51");
+    path.ClosePathScene();
+
+    for (int level : {10, 30}) {
+        LevelManager::Instance->currentLevel = level;
+        CupManager::Instance->OpenCup();
+    }
+    CupManager::Instance->OpenCupGalleryPanel();
+    Seconds(0.3f);
+    Capture("cup_gallery");
+    EXPECT_GT(Share("CupPicture0", [](const Rgb& c) { return c.r > 150 && c.g > 70 && c.b < 110; }),
+              0.15f)
+        << "bronze won, in colour";
+    EXPECT_GT(Share("CupPicture2", Gold), 0.15f) << "gold won, in colour";
+    EXPECT_LT(Share("CupPicture1", White), 0.05f) << "silver not won: dark";
 }
 
 }  // namespace
