@@ -40,10 +40,7 @@ void PlayerData::IncreaseDollarShownOnly(int amount) {
 
 void PlayerData::Change(int64_t delta, bool storeIt) {
     const int64_t wanted = static_cast<int64_t>(dollar) + delta;  // no int can overflow it
-    dollar = static_cast<int>(std::clamp<int64_t>(wanted, 0, kMaxStoredDollar));
-    if (wanted < 0)
-        Log::Warnf("PlayerData: a change of {} would take the balance below 0; it stays at 0",
-                   delta);
+    dollar = static_cast<int>(std::clamp<int64_t>(wanted, -kMaxStoredDollar, kMaxStoredDollar));
     if (auto* store = engine().Get<SettingsStore>(); store && storeIt) {
         store->SetInt(kDollarKey, dollar);
         // A purchase must survive the app being killed right after it; a

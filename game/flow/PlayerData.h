@@ -9,8 +9,8 @@ namespace rr {
 
 // The player's wallet: one whole-dollar balance, written through to the
 // stored settings and flushed to disk on every change. Buyers check the
-// balance themselves; the wallet accepts any change but never goes below 0
-// nor above the ceiling the screens can show (kMaxStoredDollar).
+// balance themselves; the wallet accepts any change, below zero too, but
+// stops at the ceiling the screens can show (kMaxStoredDollar, either sign).
 class PlayerData : public Component, public Singleton<PlayerData> {
   public:
     static constexpr const char* kDollarKey = "dollar";

@@ -7,7 +7,8 @@ namespace {
 
 constexpr std::array kRanges{
     StoredKeyRange{"level", 0, kMaxStoredLevel},
-    StoredKeyRange{"dollar", 0, kMaxStoredDollar},
+    // The wallet takes what its buyers allow, below zero too.
+    StoredKeyRange{"dollar", -kMaxStoredDollar, kMaxStoredDollar},
     // Lists of the scene narrow these further where they are used.
     StoredKeyRange{"claimedGun", 0, 99},
     StoredKeyRange{"theme", 0, 99},
