@@ -409,10 +409,11 @@ int32_t NrbfReader::ParseObject(RecordType type, size_t start, int depth) {
             if (node.length < 0) Fail(fmt::format("negative array length {}", node.length), start);
             node.elementType = ReadPrimitiveType("array element type");
             const size_t size = FixedSize(node.elementType);
-            if (size == 0)
-                Fail(fmt::format("arrays of {} are not supported", PrimitiveName(node.elementType)),
-                     start);
             const auto n = static_cast<size_t>(node.length);
+            if (size == 0) {
+                ReadVariablePrimitives(node, n, start);
+                break;
+            }
             if (n > left() / size)
                 Fail(fmt::format("array of {} {} values needs {} bytes, {} left", n,
                                  PrimitiveName(node.elementType), n * size, left()),
@@ -488,9 +489,10 @@ void NrbfReader::ParseBinaryArray(Node& node, int32_t& id, size_t start, int dep
     if (node.element.type == BinaryType::Primitive) {
         node.elementType = node.element.primitive;
         const size_t size = FixedSize(node.elementType);
-        if (size == 0)
-            Fail(fmt::format("arrays of {} are not supported", PrimitiveName(node.elementType)),
-                 start);
+        if (size == 0) {
+            ReadVariablePrimitives(node, count, start);
+            return;
+        }
         if (count > left() / size)
             Fail(fmt::format("array of {} {} values needs more than the {} bytes left", count,
                              PrimitiveName(node.elementType), left()),
@@ -500,6 +502,15 @@ void NrbfReader::ParseBinaryArray(Node& node, int32_t& id, size_t start, int dep
         return;
     }
     ReadElements(node, count, depth);
+}
+
+void NrbfReader::ReadVariablePrimitives(Node& node, uint64_t n, size_t start) {
+    // Chars and decimals: each takes at least one byte.
+    if (n > left())
+        Fail(fmt::format("array of {} {} values, {} bytes left", n, PrimitiveName(node.elementType),
+                         left()),
+             start);
+    for (uint64_t i = 0; i < n; ++i) node.raw += ReadPrimitive(node.elementType).raw;
 }
 
 NrbfReader::TypeRef NrbfReader::ParseTypeInfo(BinaryType type) {

@@ -105,6 +105,7 @@ class NrbfReader {
     TypeRef ParseTypeInfo(nrbf::BinaryType type);
     void ParseBinaryArray(Node& node, int32_t& id, size_t start, int depth);
     void ReadElements(Node& node, uint64_t count, int depth);
+    void ReadVariablePrimitives(Node& node, uint64_t count, size_t start);
     void UntypedMembers(ClassMeta& meta);
     void CheckLibrary(int32_t id, size_t start);
     size_t AddMeta(int32_t id, ClassMeta meta, size_t start);

@@ -64,6 +64,16 @@ const std::vector<KindCase>& Kinds() {
              e.Ref(id);
              l.U8(15).I32(id).I32(1).U8(6).I64(0x3FF0000000000000);
          }},
+        {"CharArray",
+         [](Bytes& e, Bytes& l, int32_t id) {
+             e.Ref(id);
+             l.U8(15).I32(id).I32(3).U8(3).Raw({'a', 0xC3, 0xA9, 'z'});
+         }},
+        {"DecimalArray",
+         [](Bytes& e, Bytes& l, int32_t id) {
+             e.Ref(id);
+             l.U8(15).I32(id).I32(2).U8(5).Str("1.5").Str("-20");
+         }},
         {"StringArray",
          [](Bytes& e, Bytes& l, int32_t id) {
              e.Ref(id);
