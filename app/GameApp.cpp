@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -31,8 +33,16 @@ void SeedPrefs(Engine& engine, const Options& options) {
     if (!store || options.prefs.empty()) return;
     for (const auto& [key, text] : options.prefs) {
         char* end = nullptr;
-        const long whole = std::strtol(text.c_str(), &end, 10);
+        errno = 0;
+        const long long whole = std::strtoll(text.c_str(), &end, 10);
         if (!text.empty() && *end == '\0') {
+            if (errno == ERANGE || whole < INT_MIN || whole > INT_MAX) {
+                // Cut to an int it would be some other number: say so instead.
+                Log::Warnf(
+                    "--set-pref {}={} is outside the range of a stored whole number; not set", key,
+                    text);
+                continue;
+            }
             store->SetInt(key, static_cast<int>(whole));
             continue;
         }

@@ -11,11 +11,22 @@ namespace Zorvad {
 // The section store: one file holding a map of named sections, each a map
 // written whole by the adaptor that owns it. Nothing is cached; every call
 // reads (and a save rewrites) the file. Writes replace the file atomically, so
-// a crash mid-save leaves the previous store. A file that cannot be decoded is
-// moved aside as "zorvad.damaged-<unix time>" and the store starts empty.
+// a crash mid-save leaves the previous store.
+//
+// What is read is trusted no further than it checks out: a section that
+// cannot be built is left out (the others are kept, and the file as it was is
+// copied aside before the next save rewrites it); values the game does not
+// use are written back unchanged. Only a file whose records cannot be read at
+// all, or one far larger than any store, is moved aside as
+// "zorvad.damaged-<unix time>", and the store starts empty. Something at the
+// file's place that is not a regular file (a FIFO, a device) is never read:
+// it is reported once and left alone. A failed write is reported once; the
+// next writes retry, and the first that works says so.
 class Database {
   public:
     static constexpr std::string_view dbName = "zorvad";
+    // A real store is about a kilobyte.
+    static constexpr size_t kMaxFileBytes = 1u << 20;
 
     // The store in the game's data folder, looked up at every call.
     Database() = default;
@@ -39,12 +50,20 @@ class Database {
     // Rewrites the file as an empty store. False when it could not be written.
     bool Reset();
 
+    // Removes temporary files that saves cut short by a kill left beside the
+    // store; how many went. The hub calls it once at start.
+    int RemoveLeftovers() const;
+
   private:
     enum class ReadResult { Ok, Missing, DamagedMovedAside, Failed };
-    ReadResult ReadStore(Map& store) const;
+    ReadResult ReadStore(Map& store, bool forSave) const;
     bool Write(const Map& store, std::string_view what) const;
+    void KeepCopyOfDamaged(const std::filesystem::path& file, std::string_view bytes) const;
 
     std::optional<std::filesystem::path> folder_;
+    // Reported once each, not at every read or write.
+    mutable bool writeFailing_ = false;
+    mutable std::string lastReadProblem_;
 };
 
 }  // namespace Zorvad

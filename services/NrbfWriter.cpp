@@ -80,6 +80,9 @@ void NrbfWriter::Run(const Map& root) {
             case Pending::What::Map:
                 WriteHashtable(p.id, *p.map);
                 break;
+            case Pending::What::Foreign:
+                WriteForeign(p.id, *p.foreign);
+                break;
         }
     }
     Record(RecordType::MessageEnd);
@@ -162,6 +165,20 @@ void NrbfWriter::WriteValues(int32_t id, const Map& map) {
     WriteNulls(nulls);
 }
 
+void NrbfWriter::WriteElements(const std::vector<Value>& items) {
+    int32_t nulls = 0;
+    for (const Value& v : items) {
+        if (v.IsNull()) {
+            ++nulls;
+            continue;
+        }
+        WriteNulls(nulls);
+        nulls = 0;
+        WriteElement(v);
+    }
+    WriteNulls(nulls);
+}
+
 void NrbfWriter::WriteNulls(int32_t count) {
     if (count == 1) {
         Record(RecordType::ObjectNull);
@@ -207,6 +224,130 @@ void NrbfWriter::WriteElement(const Value& value) {
             Record(RecordType::MemberReference);
             Int32(Schedule({Pending::What::Map, 0, value.As<Map>()}));
             break;
+        case Value::Kind::Foreign: {
+            const Foreign& f = *value.foreign();
+            if (f.kind == Foreign::Kind::Primitive) {
+                Record(RecordType::MemberPrimitiveTyped);
+                Byte(f.primitive);
+                out_.append(f.bytes);
+                break;
+            }
+            Pending p{Pending::What::Foreign, 0};
+            p.foreign = &f;
+            Record(RecordType::MemberReference);
+            Int32(Schedule(p));
+            break;
+        }
+    }
+}
+
+void NrbfWriter::WriteForeign(int32_t id, const Foreign& f) {
+    switch (f.kind) {
+        case Foreign::Kind::Primitive:
+            // Only ever written in place (WriteElement); a lone one is boxed.
+            Record(RecordType::MemberPrimitiveTyped);
+            Byte(f.primitive);
+            out_.append(f.bytes);
+            break;
+        case Foreign::Kind::PrimitiveArray:
+            Record(RecordType::ArraySinglePrimitive);
+            Int32(id);
+            Int32(f.length);
+            Byte(f.primitive);
+            out_.append(f.bytes);
+            break;
+        case Foreign::Kind::ObjectArray:
+        case Foreign::Kind::StringArray:
+            Record(f.kind == Foreign::Kind::StringArray ? RecordType::ArraySingleString
+                                                        : RecordType::ArraySingleObject);
+            Int32(id);
+            Int32(Length(f.items.size()));
+            WriteElements(f.items);
+            break;
+        case Foreign::Kind::BinaryArray:
+            if (f.elementType.binaryType == static_cast<uint8_t>(BinaryType::Class))
+                LibraryId(f.elementType.library);  // its library record goes first
+            Record(RecordType::BinaryArray);
+            Int32(id);
+            Byte(f.arrayType);
+            Int32(Length(f.lengths.size()));
+            for (int32_t n : f.lengths) Int32(n);
+            for (int32_t b : f.lowerBounds) Int32(b);
+            Byte(f.elementType.binaryType);
+            WriteTypeInfo(f.elementType);
+            if (f.elementType.binaryType == static_cast<uint8_t>(BinaryType::Primitive))
+                out_.append(f.bytes);
+            else
+                WriteElements(f.items);
+            break;
+        case Foreign::Kind::Object:
+            WriteForeignObject(id, f);
+            break;
+    }
+}
+
+int32_t NrbfWriter::LibraryId(const std::string& name) {
+    if (auto it = libraries_.find(name); it != libraries_.end()) return it->second;
+    const int32_t id = nextId_++;
+    Record(RecordType::BinaryLibrary);
+    Int32(id);
+    String(name);
+    libraries_.emplace(name, id);
+    return id;
+}
+
+void NrbfWriter::WriteTypeInfo(const TypeInfo& info) {
+    switch (static_cast<BinaryType>(info.binaryType)) {
+        case BinaryType::Primitive:
+        case BinaryType::PrimitiveArray:
+            Byte(info.primitive);
+            break;
+        case BinaryType::SystemClass:
+            String(info.className);
+            break;
+        case BinaryType::Class:
+            String(info.className);
+            Int32(LibraryId(info.library));
+            break;
+        default:
+            break;
+    }
+}
+
+void NrbfWriter::WritePrimitiveBytes(const Value& value, uint8_t primitive) {
+    if (const auto* i = value.As<int32_t>()) {
+        Int32(*i);
+    } else if (const auto* b = value.As<bool>()) {
+        Byte(*b ? 1 : 0);
+    } else if (const Foreign* f = value.foreign();
+               f && f->kind == Foreign::Kind::Primitive && f->primitive == primitive) {
+        out_.append(f->bytes);
+    } else {
+        throw std::invalid_argument("a primitive member holds a value of another kind");
+    }
+}
+
+void NrbfWriter::WriteForeignObject(int32_t id, const Foreign& f) {
+    // Library records come before the class record that names them.
+    const bool system = f.library.empty();
+    const int32_t library = system ? 0 : LibraryId(f.library);
+    for (const TypeInfo& t : f.memberTypes)
+        if (t.binaryType == static_cast<uint8_t>(BinaryType::Class)) LibraryId(t.library);
+    Record(system ? RecordType::SystemClassWithMembersAndTypes
+                  : RecordType::ClassWithMembersAndTypes);
+    Int32(id);
+    String(f.className);
+    Int32(Length(f.memberNames.size()));
+    for (const std::string& name : f.memberNames) String(name);
+    for (const TypeInfo& t : f.memberTypes) Byte(t.binaryType);
+    for (const TypeInfo& t : f.memberTypes) WriteTypeInfo(t);
+    if (!system) Int32(library);
+    for (size_t i = 0; i < f.items.size(); ++i) {
+        const TypeInfo& t = f.memberTypes[i];
+        if (t.binaryType == static_cast<uint8_t>(BinaryType::Primitive))
+            WritePrimitiveBytes(f.items[i], t.primitive);
+        else
+            WriteElement(f.items[i]);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <deque>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -19,11 +20,12 @@ class NrbfWriter {
 
   private:
     struct Pending {
-        enum class What { Keys, Values, Bools, Rewarded, Map } what;
+        enum class What { Keys, Values, Bools, Rewarded, Map, Foreign } what;
         int32_t id;
         const Map* map = nullptr;
         const BoolArray* bools = nullptr;
         RewardedType rewarded = RewardedType::None;
+        const Foreign* foreign = nullptr;
     };
 
     NrbfWriter() = default;
@@ -36,7 +38,14 @@ class NrbfWriter {
     void WriteBools(int32_t id, const BoolArray& bools);
     void WriteRewarded(int32_t id, RewardedType type);
     void WriteElement(const Value& value);
+    void WriteElements(const std::vector<Value>& items);
     void WriteNulls(int32_t count);
+    // Values the game does not use, written back as they were read.
+    void WriteForeign(int32_t id, const Foreign& f);
+    void WriteForeignObject(int32_t id, const Foreign& f);
+    void WriteTypeInfo(const TypeInfo& info);
+    void WritePrimitiveBytes(const Value& value, uint8_t primitive);
+    int32_t LibraryId(const std::string& name);
 
     void Record(nrbf::RecordType type) { Byte(static_cast<uint8_t>(type)); }
     void Byte(uint8_t b) { out_.push_back(static_cast<char>(b)); }
@@ -51,6 +60,7 @@ class NrbfWriter {
     int32_t hashtableMetaId_ = 0;  // object carrying the hash map's class metadata
     int32_t rewardedMetaId_ = 0;   // object carrying the kind's class metadata
     int32_t libraryId_ = 0;
+    std::map<std::string, int32_t> libraries_;  // libraries written so far, by name
 };
 
 // Bucket count a .NET Hashtable has after `count` inserts into a new table;

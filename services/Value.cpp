@@ -82,6 +82,18 @@ bool operator==(const Map& a, const Map& b) {
     return true;
 }
 
+const Foreign* Value::foreign() const {
+    const auto* p = std::get_if<std::shared_ptr<const Foreign>>(&v_);
+    return p ? p->get() : nullptr;
+}
+
+bool operator==(const Value& a, const Value& b) {
+    const Foreign* fa = a.foreign();
+    const Foreign* fb = b.foreign();
+    if (fa || fb) return fa && fb && (fa == fb || *fa == *fb);
+    return a.v_ == b.v_;
+}
+
 std::string KeyText(const Key& key) {
     if (const auto* s = std::get_if<std::string>(&key)) return fmt::format("\"{}\"", *s);
     const auto type = std::get<RewardedType>(key);
@@ -106,6 +118,8 @@ std::string_view KindName(Value::Kind kind) {
             return "string";
         case Value::Kind::Map:
             return "map";
+        case Value::Kind::Foreign:
+            return "value the game does not use";
     }
     return "?";
 }

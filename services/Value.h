@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,6 +22,7 @@ using Key = std::variant<std::string, RewardedType>;
 
 class Value;
 struct MapEntry;
+struct Foreign;
 
 // A hash map of the store. Keeps insertion order so files come out the same
 // every time; lookups are linear (a section holds a handful of keys).
@@ -60,7 +62,7 @@ class Map {
 
 class Value {
   public:
-    enum class Kind { Null, Int, Bool, BoolArray, Rewarded, String, Map };
+    enum class Kind { Null, Int, Bool, BoolArray, Rewarded, String, Map, Foreign };
 
     Value() = default;  // null
     Value(std::nullptr_t) {}
@@ -72,6 +74,7 @@ class Value {
     Value(std::string_view v) : v_(std::string(v)) {}
     Value(const char* v) : v_(std::string(v)) {}  // else a literal would become a bool
     Value(Map v) : v_(std::move(v)) {}
+    Value(std::shared_ptr<const Foreign> v) : v_(std::move(v)) {}
 
     Kind kind() const { return static_cast<Kind>(v_.index()); }
     bool IsNull() const { return kind() == Kind::Null; }
@@ -90,11 +93,62 @@ class Value {
         return std::holds_alternative<T>(v_);
     }
 
-    friend bool operator==(const Value& a, const Value& b) { return a.v_ == b.v_; }
+    // A value the game does not use, or nullptr.
+    const Foreign* foreign() const;
+
+    friend bool operator==(const Value& a, const Value& b);
 
   private:
     // Order matches Kind.
-    std::variant<std::monostate, int32_t, bool, BoolArray, RewardedType, std::string, Map> v_;
+    std::variant<std::monostate, int32_t, bool, BoolArray, RewardedType, std::string, Map,
+                 std::shared_ptr<const Foreign>>
+        v_;
+};
+
+// How the stream types one member or the elements of an array.
+struct TypeInfo {
+    uint8_t binaryType = 0;  // nrbf::BinaryType
+    uint8_t primitive = 0;   // nrbf::PrimitiveType, for primitives and their arrays
+    std::string className;   // for classes
+    std::string library;     // a user class's library; empty for a system class
+    friend bool operator==(const TypeInfo&, const TypeInfo&) = default;
+};
+
+// A value of a kind the game does not use (another primitive such as an Int64
+// or a DateTime, an array of them, an object or string array, a
+// multi-dimensional array, an enum of another type, an object of any class, a
+// hash map keyed by something else), kept as it was read so that the next
+// save writes it back unchanged.
+struct Foreign {
+    enum class Kind : uint8_t {
+        Primitive,
+        PrimitiveArray,
+        ObjectArray,
+        StringArray,
+        BinaryArray,
+        Object
+    };
+    Kind kind = Kind::Primitive;
+    // Primitive and primitive arrays: the element type and the bytes as they
+    // stand in the stream (for a BinaryArray of primitives too).
+    uint8_t primitive = 0;
+    std::string bytes;
+    int32_t length = 0;
+    // Array elements, or an object's members in order (a primitive member as
+    // an Int, a Bool or a Foreign primitive).
+    std::vector<Value> items;
+    // Object.
+    std::string className;
+    std::string library;  // empty for a system class
+    std::vector<std::string> memberNames;
+    std::vector<TypeInfo> memberTypes;
+    // BinaryArray.
+    uint8_t arrayType = 0;
+    std::vector<int32_t> lengths;
+    std::vector<int32_t> lowerBounds;
+    TypeInfo elementType;
+
+    friend bool operator==(const Foreign&, const Foreign&) = default;
 };
 
 struct MapEntry {

@@ -38,6 +38,7 @@ void ZRVManager::OnCreate() {
     Logger::SetEnabledProvider([] { return instance && instance->debug; });
     gameObject()->keepAcrossScenes = true;
     database = std::make_unique<Database>();
+    database->RemoveLeftovers();
 }
 
 void ZRVManager::OnStart() {

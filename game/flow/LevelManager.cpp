@@ -19,6 +19,7 @@
 #include "platform/services/RemoteConfig.h"
 #include "platform/services/Trace.h"
 #include "platform/storage/SettingsStore.h"
+#include "platform/storage/StoredKeys.h"
 #include "platform/time/Engine.h"
 
 namespace rr {
@@ -78,7 +79,8 @@ void LevelManager::CheckForBonusLevel() {
 }
 
 void LevelManager::NextLevel() {
-    ++currentLevel;
+    // The counter stops at the last level the screens can show.
+    if (currentLevel < kMaxStoredLevel) ++currentLevel;
     StoreLevel();
     if (auto* trace = engine().Get<Trace>(); trace && trace->enabled())
         trace->Write("level", {{"level", currentLevel}, {"displayed", currentLevel + 1}});
@@ -90,9 +92,9 @@ void LevelManager::NextLevel() {
     if (TargetsManager::Instance) TargetsManager::Instance->IncreaseCurrentObstacleIndex();
     if (CupManager::Instance) CupManager::Instance->OpenCup();
     ResetLevel();
-    // A won level must survive the game being killed before the next one ends.
-    if (auto* store = engine().Get<SettingsStore>(); store && !store->Save())
-        Log::Error("LevelManager: the level reached could not be saved to disk");
+    // A won level must survive the game being killed before the next one
+    // ends; a failed save is reported by the store, once.
+    if (auto* store = engine().Get<SettingsStore>()) store->Save();
 }
 
 void LevelManager::RestartLevel() {

@@ -128,8 +128,7 @@ void ThemeManager::NextTheme() {
     // Saved at once: a theme lost to a kill would leave it out of step with the level.
     if (auto* store = engine().Get<SettingsStore>()) {
         store->SetInt(kThemeKey, currentTheme);
-        if (!store->Save())
-            Log::Error("ThemeManager: the theme reached could not be saved to disk");
+        store->Save();  // a failure is reported by the store, once
     }
     if (auto* trace = engine().Get<Trace>(); trace && trace->enabled())
         trace->Write("theme", {{"position", currentTheme}, {"kind", GetCurrentThemeIndex()}});

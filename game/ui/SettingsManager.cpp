@@ -35,7 +35,10 @@ void SettingsManager::Sound() {
         sound = 1;
         ApplyVolume(kSwitchedOnVolume);
     }
-    if (auto* store = engine().Get<SettingsStore>()) store->SetInt(kSoundKey, sound);
+    if (auto* store = engine().Get<SettingsStore>()) {
+        store->SetInt(kSoundKey, sound);
+        store->Save();
+    }
     Recolour();
     TraceSettings();
 }
@@ -43,7 +46,10 @@ void SettingsManager::Sound() {
 void SettingsManager::Haptic() {
     haptic = haptic == 1 ? 0 : 1;
     ApplyHaptics();
-    if (auto* store = engine().Get<SettingsStore>()) store->SetInt(kHapticKey, haptic);
+    if (auto* store = engine().Get<SettingsStore>()) {
+        store->SetInt(kHapticKey, haptic);
+        store->Save();
+    }
     Recolour();
     TraceSettings();
 }

@@ -95,7 +95,10 @@ void TutorialManager::Close(TutorialElement& e) {
     for (Outline* outline : e.outlinableObjects)
         if (outline) outline->SetEnabled(false);
     if (e.id != kBonusHint)
-        if (auto* store = engine().Get<SettingsStore>()) store->SetInt(e.id, 1);
+        if (auto* store = engine().Get<SettingsStore>()) {
+            store->SetInt(e.id, 1);
+            store->Save();  // a hint done stays done, whatever ends the run
+        }
     if (openId_ == e.id) openId_.clear();
     TraceHint(e, false);
     e.closingEvent.Raise();

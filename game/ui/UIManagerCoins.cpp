@@ -1,6 +1,9 @@
 // UIManager: the coin reward. Ten coins leave the level-complete money row
 // 0.125 s apart, fly to the coin icon of the money counter and pay the
 // reward into the wallet a tenth at a time; the last one moves the game on.
+#include <algorithm>
+#include <cstdint>
+
 #include "game/flow/PlayerData.h"
 #include "game/ui/ScreenContext.h"
 #include "game/ui/UIManager.h"
@@ -8,6 +11,8 @@
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/services/Trace.h"
+#include "platform/storage/SettingsStore.h"
+#include "platform/storage/StoredKeys.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
@@ -42,7 +47,8 @@ void UIManager::CoinAnim() {
 void UIManager::CoinAnimMultilply(int multiply) {
     if (payoutInFlight_ || levelEndPaid_) return;
     SetInteractable(claimMultiply, false);
-    coinAmount *= multiply;
+    coinAmount = static_cast<int>(
+        std::clamp<int64_t>(static_cast<int64_t>(coinAmount) * multiply, 0, kMaxStoredDollar));
     SetInteractable(levelCompleteNextButton, false);
     if (coinTxt) coinTxt->SetText("0");
     SendCoins();
@@ -93,10 +99,18 @@ void UIManager::CoinLanded(GameObject* coin, bool last) {
         Tweens::PunchScale(counter->transform(), kCounterPunch, kCounterPunchSeconds,
                            kCounterPunchVibrato, kCounterPunchElasticity);
     }
-    if (PlayerData::Instance) PlayerData::Instance->IncreaseDollar(coinAmount / kCoins);
     screens::Haptic(engine(), HapticKind::Selection);
     if (coin) scene().Destroy(coin);
-    if (!last) return;
+    if (!last) {
+        // Shown now, stored with the last coin.
+        if (PlayerData::Instance)
+            PlayerData::Instance->IncreaseDollarShownOnly(coinAmount / kCoins);
+        return;
+    }
+    // The whole payout and the level it completes reach the disk in one save:
+    // a kill before it replays the level unpaid, a kill after it finds both.
+    SettingsStore::Batch together(engine().Get<SettingsStore>());
+    if (PlayerData::Instance) PlayerData::Instance->IncreaseDollar(coinAmount / kCoins);
     payoutInFlight_ = false;
     if (fromNormalClaim) fromNormalClaim = false;
     NextButtonDecision();

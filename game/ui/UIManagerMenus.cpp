@@ -221,6 +221,8 @@ void UIManager::TakeName() {
     if (store) {
         store->SetString(kNameKey, nameInput->text());
         store->SetInt(kInputNameKey, 1);
+        // Typed once: a kill before the level's payout must not ask again.
+        store->Save();
     }
     SetActive(tapToPlay, true);
     if (showSpinner) SetActive(spinnerPanel, true);

@@ -5,6 +5,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/services/RemoteConfigError.h"
+#include "platform/services/RemoteKeys.h"
 #include "platform/services/Trace.h"
 #include "platform/storage/Files.h"
 
@@ -25,7 +26,7 @@ const char* JsonTypeName(const nlohmann::json& v) {
 
 bool RemoteConfig::LoadFile(const std::filesystem::path& file) {
     std::string error;
-    auto text = ReadWholeFile(file, &error);
+    auto text = ReadWholeFile(file, &error, kMaxFileBytes);
     if (!text) {
         Clear();
         Log::Errorf("remote config not loaded, every value keeps its default: {}", error);
@@ -55,6 +56,7 @@ bool RemoteConfig::LoadText(std::string_view json, std::string_view source) {
 }
 
 void RemoteConfig::SetValue(std::string_view key, nlohmann::json value) {
+    if (auto it = warnedKeys_.find(key); it != warnedKeys_.end()) warnedKeys_.erase(it);
     values_[std::string(key)] = std::move(value);
 }
 
@@ -83,6 +85,18 @@ T RemoteConfig::WrongType(std::string_view key, const nlohmann::json& v, const c
     return def;
 }
 
+bool RemoteConfig::InRange(std::string_view key, double value) const {
+    const RemoteKeyRange* range = FindRemoteKeyRange(key);
+    if (!range || (value >= range->min && value <= range->max)) return true;
+    // One warning a key: the same value read again says nothing new.
+    if (!warnedKeys_.contains(key)) {
+        warnedKeys_.emplace(key);
+        Log::Warnf("remote config \"{}\" is {}, outside {}..{}; using the default", key, value,
+                   range->min, range->max);
+    }
+    return false;
+}
+
 int RemoteConfig::GetInt(std::string_view key, int def) const {
     const nlohmann::json* v = Lookup(key, "integer");
     if (!v) return def;
@@ -90,11 +104,11 @@ int RemoteConfig::GetInt(std::string_view key, int def) const {
         if (v->is_number_unsigned()) {
             auto u = v->get<uint64_t>();
             if (u <= static_cast<uint64_t>(std::numeric_limits<int>::max()))
-                return static_cast<int>(u);
+                return InRange(key, static_cast<double>(u)) ? static_cast<int>(u) : def;
         } else {
             auto i = v->get<int64_t>();
             if (i >= std::numeric_limits<int>::min() && i <= std::numeric_limits<int>::max())
-                return static_cast<int>(i);
+                return InRange(key, static_cast<double>(i)) ? static_cast<int>(i) : def;
         }
         Log::Warnf("remote config \"{}\" is out of the integer range; using the default", key);
         return def;
@@ -108,7 +122,7 @@ float RemoteConfig::GetFloat(std::string_view key, float def) const {
     if (v->is_number()) {
         double d = v->get<double>();
         if (std::isfinite(d) && std::fabs(d) <= std::numeric_limits<float>::max())
-            return static_cast<float>(d);
+            return InRange(key, d) ? static_cast<float>(d) : def;
         Log::Warnf("remote config \"{}\" is out of the float range; using the default", key);
         return def;
     }

@@ -1,6 +1,7 @@
 #pragma once
 #include <filesystem>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -13,15 +14,23 @@ class Trace;
 // JSON object file (--remote-config); without one every read returns its
 // default. A value of another type reads as the default with a warning; a
 // file that cannot be read or parsed leaves every read at its default with
-// one error logged.
+// one error logged. Numbers are held to the ranges of the table of remote
+// keys (RemoteKeys.h): one out of its range keeps the default, with one
+// warning naming the key.
 class RemoteConfig {
   public:
+    // A real configuration is a few kilobytes.
+    static constexpr size_t kMaxFileBytes = 1u << 20;
+
     explicit RemoteConfig(Trace* trace = nullptr) : trace_(trace) {}
 
     bool LoadFile(const std::filesystem::path& file);
     // `source` names the text in messages.
     bool LoadText(std::string_view json, std::string_view source = "remote config");
-    void Clear() { values_ = nlohmann::json::object(); }
+    void Clear() {
+        values_ = nlohmann::json::object();
+        warnedKeys_.clear();
+    }
 
     // Injects one value, for tests and tools.
     void SetValue(std::string_view key, nlohmann::json value);
@@ -44,12 +53,14 @@ class RemoteConfig {
 
   private:
     const nlohmann::json* Lookup(std::string_view key, const char* wanted) const;
+    bool InRange(std::string_view key, double value) const;
     template <class T>
     T WrongType(std::string_view key, const nlohmann::json& v, const char* wanted, T def) const;
 
     nlohmann::json values_ = nlohmann::json::object();
     Trace* trace_ = nullptr;
     mutable int reads_ = 0;
+    mutable std::set<std::string, std::less<>> warnedKeys_;
     int failFrom_ = 0;  // read number from which reads throw; 0 = never
 };
 

@@ -115,19 +115,44 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
     return true;
 }
 
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, std::string* error) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, std::string* error,
+                                         size_t maxBytes) {
+    // Non-blocking, so that opening a FIFO with no writer returns at once.
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         SetError(error, Errno("cannot open", path, errno));
         return std::nullopt;
     }
     struct stat st {};
-    if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+    if (::fstat(fd, &st) != 0) {
+        int err = errno;
+        ::close(fd);
+        SetError(error, Errno("cannot look at", path, err));
+        return std::nullopt;
+    }
+    if (S_ISDIR(st.st_mode)) {
         ::close(fd);
         SetError(error, fmt::format("{} is a folder, not a file", path.string()));
         return std::nullopt;
     }
+    if (!S_ISREG(st.st_mode)) {
+        ::close(fd);
+        SetError(error,
+                 fmt::format("{} is not a regular file; nothing read from it", path.string()));
+        return std::nullopt;
+    }
+    auto tooLarge = [&](uint64_t size) {
+        ::close(fd);
+        SetError(error, fmt::format("{} holds {} bytes, more than the {} it may; not read",
+                                    path.string(), size, maxBytes));
+        return std::nullopt;
+    };
+    if (static_cast<uint64_t>(st.st_size) > maxBytes)
+        return tooLarge(static_cast<uint64_t>(st.st_size));
+    // Back to blocking reads for the regular file.
+    if (int flags = ::fcntl(fd, F_GETFL); flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
     std::string out;
+    out.reserve(static_cast<size_t>(st.st_size));
     char buffer[16384];
     for (;;) {
         ssize_t n = ::read(fd, buffer, sizeof buffer);
@@ -140,9 +165,31 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, std:
         }
         if (n == 0) break;
         out.append(buffer, static_cast<size_t>(n));
+        // A file that grows while it is read is held to the same limit.
+        if (out.size() > maxBytes) return tooLarge(out.size());
     }
     ::close(fd);
     return out;
+}
+
+int RemoveLeftoverTemporaries(const std::filesystem::path& path) {
+    namespace fs = std::filesystem;
+    fs::path folder = path.parent_path();
+    if (folder.empty()) folder = ".";
+    // The name mkstemp was given in WriteFileAtomically, six letters at the end.
+    const std::string prefix = "." + path.filename().string() + ".tmp";
+    std::error_code ec;
+    int removed = 0;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0)
+            continue;
+        std::error_code typeError;
+        if (!it->is_regular_file(typeError)) continue;
+        std::error_code removeError;
+        if (fs::remove(it->path(), removeError)) ++removed;
+    }
+    return removed;
 }
 
 bool FileExists(const std::filesystem::path& path) {

@@ -13,9 +13,19 @@ namespace rr {
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes,
                          std::string* error = nullptr);
 
-// The whole file, or nullopt when it is missing or cannot be read.
+// Larger than any file the game reads by a wide margin.
+inline constexpr size_t kDefaultReadLimit = 64u << 20;
+
+// The whole file, or nullopt when it is missing, cannot be read, is not a
+// regular file (a folder, a FIFO, a device such as /dev/zero: nothing is read
+// from it, so nothing hangs) or holds more than `maxBytes`; `error` says which.
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path,
-                                         std::string* error = nullptr);
+                                         std::string* error = nullptr,
+                                         size_t maxBytes = kDefaultReadLimit);
+
+// Removes what interrupted WriteFileAtomically calls on `path` left behind
+// (".<name>.tmpXXXXXX" beside it); how many went.
+int RemoveLeftoverTemporaries(const std::filesystem::path& path);
 
 // True when `path` names an existing regular file.
 bool FileExists(const std::filesystem::path& path);

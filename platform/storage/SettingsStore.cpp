@@ -2,12 +2,17 @@
 
 #include <sqlite3.h>
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <ctime>
 #include <limits>
 #include <system_error>
 
 #include "platform/core/Log.h"
+#include "platform/storage/StoredKeys.h"
 
 namespace rr {
 namespace {
@@ -37,10 +42,23 @@ std::string DbError(sqlite3* db, int rc) {
     return fmt::format("{} ({})", msg ? msg : sqlite3_errstr(rc), sqlite3_errstr(rc));
 }
 
-// Busy and out-of-memory mean "try later", not a broken file.
+// What the file says about itself: a database that is not one, or whose
+// pages or table do not read back. Anything else (no permission, a read-only
+// file, busy, out of memory, an I/O error) says nothing about the file, which
+// is then left alone.
 bool MeansDamage(int rc) {
-    int primary = rc & 0xff;
-    return primary != SQLITE_BUSY && primary != SQLITE_LOCKED && primary != SQLITE_NOMEM;
+    switch (rc & 0xff) {
+        case SQLITE_CORRUPT:
+        case SQLITE_NOTADB:
+        case SQLITE_FORMAT:
+        case SQLITE_ERROR:  // a table of another shape: "no such column"
+        case SQLITE_SCHEMA:
+        case SQLITE_MISMATCH:
+        case SQLITE_RANGE:
+            return true;
+        default:
+            return false;
+    }
 }
 
 int Exec(sqlite3* db, const char* sql) {
@@ -58,16 +76,22 @@ SettingsStore::SettingsStore(std::filesystem::path path) : path_(std::move(path)
     if (path_.has_parent_path()) std::filesystem::create_directories(path_.parent_path(), ec);
 
     std::string error;
-    bool damaged = false;
-    if (OpenDatabase(error, damaged)) return;
-    std::error_code existsError;
-    if (damaged && std::filesystem::exists(path_, existsError) && MoveAside()) {
-        Log::Warnf("settings database {} could not be used ({}); kept it as {} and started afresh",
+    OpenResult result = OpenDatabase(error);
+    if (result == OpenResult::Ok) return;
+    if (result == OpenResult::Damaged && MoveAside()) {
+        Log::Warnf("settings database {} is damaged ({}); kept it as {} and started afresh",
                    path_.string(), error, movedAside_.string());
-        if (OpenDatabase(error, damaged)) return;
+        result = OpenDatabase(error);
+        if (result == OpenResult::Ok) return;
     }
-    Log::Errorf("settings database {} cannot be used ({}); progress will not be kept this run",
-                path_.string(), error);
+    if (result == OpenResult::CannotOpen)
+        Log::Errorf(
+            "settings database {} cannot be opened ({}); left it as it is, progress will not be "
+            "kept this run",
+            path_.string(), error);
+    else
+        Log::Errorf("settings database {} cannot be used ({}); progress will not be kept this run",
+                    path_.string(), error);
 }
 
 SettingsStore::~SettingsStore() {
@@ -75,18 +99,37 @@ SettingsStore::~SettingsStore() {
     CloseDatabase();
 }
 
-bool SettingsStore::OpenDatabase(std::string& error, bool& damaged) {
+SettingsStore::OpenResult SettingsStore::LookAtFile(std::string& error) const {
+    struct stat st {};
+    if (::stat(path_.c_str(), &st) != 0) {
+        if (errno == ENOENT) return OpenResult::Ok;  // a first run creates it
+        error = std::strerror(errno);
+        return OpenResult::CannotOpen;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        error = "it is not a regular file";
+        return OpenResult::CannotOpen;
+    }
+    // SQLite would take an empty file for a new database and progress would
+    // be gone without a word.
+    if (st.st_size == 0) {
+        error = "the file is empty";
+        return OpenResult::Damaged;
+    }
+    return OpenResult::Ok;
+}
+
+SettingsStore::OpenResult SettingsStore::OpenDatabase(std::string& error) {
     CloseDatabase();
     values_.clear();
-    damaged = false;
+    if (OpenResult look = LookAtFile(error); look != OpenResult::Ok) return look;
     int rc =
         sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     auto fail = [&](int code, std::string text) {
         error = std::move(text);
-        damaged = MeansDamage(code);
         CloseDatabase();
         values_.clear();
-        return false;
+        return MeansDamage(code) ? OpenResult::Damaged : OpenResult::CannotOpen;
     };
     if (rc != SQLITE_OK) return fail(rc, DbError(db_, rc));
     sqlite3_extended_result_codes(db_, 1);
@@ -104,19 +147,19 @@ bool SettingsStore::OpenDatabase(std::string& error, bool& damaged) {
               "CREATE TABLE IF NOT EXISTS settings("
               "key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)");
     if (rc != SQLITE_OK) return fail(rc, DbError(db_, rc));
-    if (!LoadAll(error)) return fail(SQLITE_CORRUPT, error);
+    if (int loadRc = LoadAll(error); loadRc != SQLITE_OK) return fail(loadRc, error);
     // Only a database we accept is changed: WAL with full sync, so every
     // committed save is fsynced before Save returns.
     if ((rc = Exec(db_, "PRAGMA journal_mode=WAL")) != SQLITE_OK) return fail(rc, DbError(db_, rc));
     if ((rc = Exec(db_, "PRAGMA synchronous=FULL")) != SQLITE_OK) return fail(rc, DbError(db_, rc));
-    return true;
+    return OpenResult::Ok;
 }
 
-bool SettingsStore::LoadAll(std::string& error) {
+int SettingsStore::LoadAll(std::string& error) {
     Statement s(db_, "SELECT key, kind, value FROM settings");
     if (!s.ok()) {
         error = DbError(db_, s.rc());
-        return false;
+        return s.rc();
     }
     int rc;
     int skipped = 0;
@@ -152,11 +195,11 @@ bool SettingsStore::LoadAll(std::string& error) {
     }
     if (rc != SQLITE_DONE) {
         error = DbError(db_, rc);
-        return false;
+        return rc;
     }
     if (skipped > 0)
         Log::Warnf("settings database {}: ignored {} unreadable entries", path_.string(), skipped);
-    return true;
+    return SQLITE_OK;
 }
 
 void SettingsStore::CloseDatabase() {
@@ -194,7 +237,21 @@ const SettingValue* SettingsStore::Find(std::string_view key) const {
 int SettingsStore::GetInt(std::string_view key, int def) const {
     const SettingValue* v = Find(key);
     const int* i = v ? std::get_if<int>(v) : nullptr;
-    return i ? *i : def;
+    if (!i) return def;
+    if (const StoredKeyRange* range = FindStoredKeyRange(key);
+        range && (*i < range->min || *i > range->max)) {
+        WarnOutOfRange(key, *i, range->min, range->max, def);
+        return def;
+    }
+    return *i;
+}
+
+void SettingsStore::WarnOutOfRange(std::string_view key, int value, int min, int max,
+                                   int def) const {
+    if (warnedKeys_.contains(key)) return;
+    warnedKeys_.emplace(key);
+    Log::Warnf("settings: stored \"{}\" is {}, outside {}..{}; using {}", key, value, min, max,
+               def);
 }
 
 float SettingsStore::GetFloat(std::string_view key, float def) const {
@@ -261,6 +318,10 @@ void SettingsStore::DeleteAll() {
 }
 
 bool SettingsStore::Save() {
+    if (batchDepth_ > 0) {
+        batchedSave_ = true;
+        return true;
+    }
     const int pending = static_cast<int>(dirty_.size());
     SettingsWrite w;
     w.op = SettingsWrite::Op::Save;
@@ -337,8 +398,13 @@ bool SettingsStore::Save() {
     if (ok) {
         dirty_.clear();
         clearAll_ = false;
-    } else {
-        Log::Errorf("cannot save settings to {}: {}", path_.string(), error);
+        if (saveFailing_) Log::Infof("settings are saved to {} again", path_.string());
+        saveFailing_ = false;
+    } else if (!saveFailing_) {
+        // Once: a full disk would otherwise say so at every coin.
+        Log::Errorf("cannot save settings to {}: {}; the next saves will retry", path_.string(),
+                    error);
+        saveFailing_ = true;
     }
     w.ok = ok;
     w.savedKeys = ok ? pending : 0;

@@ -33,9 +33,16 @@ struct SettingsWrite {
 // Save returns; an unsaved write may be lost if the game is killed, as on the
 // phone.
 //
-// A database that cannot be opened or is damaged is renamed aside (kept for
-// inspection) and a fresh one is started. If even that fails the store keeps
-// working in memory for the run and Save reports false.
+// A damaged database (not a database, failing its integrity check, an empty
+// file) is renamed aside (kept for inspection) and a fresh one is started. One
+// that cannot be opened (no permission, not a regular file, a folder that
+// cannot be written) is left where it is, said in one line, and the store
+// keeps working in memory for the run; Save then reports false.
+//
+// Whole numbers are read through the table of stored keys (StoredKeys.h): a
+// value outside its key's range reads as the default, with one warning.
+// A failed save is reported once; later saves retry quietly until one works,
+// which is reported too.
 class SettingsStore {
   public:
     // Opens (or creates) the database file at `path`.
@@ -44,7 +51,8 @@ class SettingsStore {
     SettingsStore(const SettingsStore&) = delete;
     SettingsStore& operator=(const SettingsStore&) = delete;
 
-    // A value stored with another type reads as the default.
+    // A value stored with another type, or outside its key's range, reads as
+    // the default.
     int GetInt(std::string_view key, int def = 0) const;
     float GetFloat(std::string_view key, float def = 0.0f) const;
     std::string GetString(std::string_view key, std::string_view def = {}) const;
@@ -58,7 +66,29 @@ class SettingsStore {
 
     // Writes every change since the last save; true once they are on disk.
     // A failed save keeps the changes pending, so the next save retries them.
+    // Inside a batch the save waits for the batch's end (and returns true).
     bool Save();
+
+    // Saves asked for while a batch is open are made once, when the last open
+    // batch ends, in one transaction: what belongs together (a level's payout
+    // and the level it completes) reaches the disk together or not at all.
+    class Batch {
+      public:
+        explicit Batch(SettingsStore* store) : store_(store) {
+            if (store_) ++store_->batchDepth_;
+        }
+        ~Batch() {
+            if (store_ && --store_->batchDepth_ == 0 && store_->batchedSave_) {
+                store_->batchedSave_ = false;
+                store_->Save();
+            }
+        }
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+      private:
+        SettingsStore* store_;
+    };
 
     bool hasUnsavedChanges() const { return !dirty_.empty() || clearAll_; }
     // False when the store runs in memory only (the database could not be used).
@@ -66,6 +96,8 @@ class SettingsStore {
     const std::filesystem::path& path() const { return path_; }
     // Where a damaged database was moved this run, if one was.
     const std::filesystem::path& movedAside() const { return movedAside_; }
+    // True while saves fail (reported once when it began).
+    bool saveFailing() const { return saveFailing_; }
     size_t size() const { return values_.size(); }
 
     // Listeners see every set, delete and save (the trace records them).
@@ -79,12 +111,15 @@ class SettingsStore {
     };
     using Map = std::unordered_map<std::string, SettingValue, Hash, std::equal_to<>>;
 
-    bool OpenDatabase(std::string& error, bool& damaged);
-    bool LoadAll(std::string& error);
+    enum class OpenResult { Ok, Damaged, CannotOpen };
+    OpenResult OpenDatabase(std::string& error);
+    OpenResult LookAtFile(std::string& error) const;
+    int LoadAll(std::string& error);  // an SQLite result code
     void CloseDatabase();
     bool MoveAside();
     void Put(std::string_view key, SettingValue value);
     void Notify(const SettingsWrite& w);
+    void WarnOutOfRange(std::string_view key, int value, int min, int max, int def) const;
     const SettingValue* Find(std::string_view key) const;
 
     std::filesystem::path path_;
@@ -93,6 +128,11 @@ class SettingsStore {
     Map values_;
     std::set<std::string, std::less<>> dirty_;
     bool clearAll_ = false;
+    bool saveFailing_ = false;
+    int batchDepth_ = 0;
+    bool batchedSave_ = false;
+    // Keys whose stored value was out of range; warned about once.
+    mutable std::set<std::string, std::less<>> warnedKeys_;
     std::vector<std::pair<int, std::shared_ptr<std::function<void(const SettingsWrite&)>>>>
         listeners_;
     int nextListener_ = 1;

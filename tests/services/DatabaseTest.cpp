@@ -5,10 +5,12 @@
 #include <filesystem>
 #include <fstream>
 
+#include <sys/stat.h>
 #include "platform/core/Log.h"
 #include "platform/storage/Files.h"
 #include "services/Database.h"
 #include "services/NrbfReader.h"
+#include "services/NrbfWriter.h"
 #include "tests/services/NrbfBytes.h"
 
 namespace Zorvad {
@@ -161,13 +163,81 @@ TEST_F(DatabaseTest, AStoreThatCannotBeReadIsNotOverwritten) {
     EXPECT_TRUE(fs::is_directory(file()));
 }
 
-TEST_F(DatabaseTest, AFailedWriteIsReported) {
+// A store that cannot be written (here: its folder is a file) says so once,
+// however often the adaptors save, and says so again when writing works.
+TEST_F(DatabaseTest, AFailedWriteIsReportedOnceAndItsRecoveryToo) {
     std::ofstream(folder_ / "plain") << "x";
     Database db(folder_ / "plain" / "inside");
     rr::LogCapture log;
     EXPECT_FALSE(db.Save("CLAIM", Claim(1)));
     EXPECT_FALSE(db.Reset());
-    EXPECT_EQ(log.Count(rr::LogLevel::Error), 2);
+    EXPECT_FALSE(db.Save("CLAIM", Claim(2)));
+    EXPECT_EQ(log.Count(rr::LogLevel::Error), 1);
+    fs::remove(folder_ / "plain");
+    EXPECT_TRUE(db.Save("CLAIM", Claim(3)));
+    EXPECT_TRUE(log.Contains(rr::LogLevel::Info, "written again"));
+    EXPECT_EQ(db.Load("CLAIM").GetInt("index"), 3);
+}
+
+TEST_F(DatabaseTest, AFifoAtTheStoresPlaceIsNeverReadAndSaidOnce) {
+    ASSERT_EQ(::mkfifo(file().c_str(), 0644), 0);
+    Database db(folder_);
+    rr::LogCapture log;
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_TRUE(db.Load("UNLOCK").empty());
+        EXPECT_FALSE(db.Save("CLAIM", Claim(i)));
+    }
+    EXPECT_TRUE(log.Contains(rr::LogLevel::Error, "not a regular file"));
+    EXPECT_EQ(log.Count(rr::LogLevel::Error), 2) << "one for reading, one for saving";
+    EXPECT_EQ(fs::status(file()).type(), fs::file_type::fifo) << "left alone";
+}
+
+TEST_F(DatabaseTest, AFileFarLargerThanAnyStoreIsMovedAsideUnread) {
+    // A valid store padded far past the limit with a long string section.
+    Map big;
+    big.Set("CLAIM", Claim(1));
+    big.Set("junk", Value(std::string(Database::kMaxFileBytes + 10, 'j')));
+    ASSERT_TRUE(rr::WriteFileAtomically(file(), NrbfWriter::Encode(big)));
+    Database db(folder_);
+    rr::LogCapture log;
+    EXPECT_TRUE(db.Load().empty());
+    EXPECT_TRUE(log.Contains(rr::LogLevel::Error, "larger than"));
+    const auto names = Files();
+    ASSERT_EQ(names.size(), 1u);
+    EXPECT_EQ(names[0].rfind("zorvad.damaged-", 0), 0u);
+}
+
+TEST_F(DatabaseTest, ADamagedSectionIsLeftOutAndTheFileKeptBeforeTheRewrite) {
+    Map store;
+    store.Set("CLAIM", Claim(1));
+    store.Set("UNLOCK", Unlock());
+    std::string bytes = NrbfWriter::Encode(store);
+    // The CLAIM section's bool array gets a bool byte of 7.
+    const std::string flags("\x01\x01\x00\x00", 4);
+    const size_t at = bytes.find(flags);
+    ASSERT_NE(at, std::string::npos);
+    bytes[at + 1] = 7;
+    WriteRaw(bytes);
+    Database db(folder_);
+    rr::LogCapture log;
+    EXPECT_TRUE(db.Load("CLAIM").empty());
+    EXPECT_TRUE(db.Load("UNLOCK") == Unlock()) << "the other section is intact";
+    EXPECT_TRUE(log.Contains(rr::LogLevel::Warning, "section \"CLAIM\""));
+    EXPECT_EQ(Files(), std::vector<std::string>{"zorvad"}) << "not moved aside for one section";
+    ASSERT_TRUE(db.Save("CLAIM", Claim(4)));
+    const auto names = Files();
+    ASSERT_EQ(names.size(), 2u);
+    EXPECT_EQ(*rr::ReadWholeFile(folder_ / names[1]), bytes) << "kept as it was";
+    EXPECT_EQ(db.Load("CLAIM"), Claim(4));
+    EXPECT_TRUE(db.Load("UNLOCK") == Unlock());
+}
+
+TEST_F(DatabaseTest, TemporaryFilesOfSavesCutShortAreRemovedAtStart) {
+    std::ofstream(folder_ / ".zorvad.tmpQ1w2E3") << "half a store";
+    std::ofstream(folder_ / "zorvad.notes") << "not ours to remove";
+    Database db(folder_);
+    EXPECT_EQ(db.RemoveLeftovers(), 1);
+    EXPECT_EQ(Files(), std::vector<std::string>{"zorvad.notes"});
 }
 
 }  // namespace

@@ -35,6 +35,14 @@ class Bytes {
         for (uint8_t b : bytes) U8(b);
         return *this;
     }
+    Bytes& I64(int64_t v) {
+        for (int i = 0; i < 8; ++i) U8(static_cast<uint8_t>(static_cast<uint64_t>(v) >> (8 * i)));
+        return *this;
+    }
+    Bytes& Append(const Bytes& other) {
+        s_.append(other.s_);
+        return *this;
+    }
 
     // Records.
     Bytes& Header(int32_t root = 1) { return U8(0).I32(root).I32(-1).I32(1).I32(0); }

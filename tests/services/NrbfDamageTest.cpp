@@ -71,8 +71,6 @@ TEST(NrbfDamage, RejectsMalformedStreamsWithWhatAndWhere) {
         {"header as a value", OneValue().Header().End().str(), "where a value belongs"},
         {"reference between objects", Bytes().Header(1).Ref(1).End().str(),
          "reference record between objects"},
-        {"binary array", OneValue().U8(7).I32(9).U8(0).I32(1).I32(1).U8(0).U8(8).I32(0).End().str(),
-         "unsupported binary array"},
         {"run of nulls in a class member",
          Bytes().Header(1).HashtableClass(1).F32(0.72f).I32(0).Nulls256(2).str(),
          "outside an array"},
@@ -96,14 +94,10 @@ TEST(NrbfDamage, RejectsMalformedStreamsWithWhatAndWhere) {
          "negative array length"},
         {"negative member count", Bytes().Header(1).U8(4).I32(1).Str("X").I32(-3).str(),
          "negative member count"},
-        {"unsupported value", OneValue().U8(8).U8(6).I32(0).I32(0).End().str(),
-         "Double values are not kept"},
-        {"unsupported class",
-         OneValue().Ref(5).U8(4).I32(5).Str("System.Version").I32(0).End().str(),
-         "class System.Version is not kept"},
-        {"int array", OneValue().Ref(5).U8(15).I32(5).I32(1).U8(8).I32(3).End().str(),
-         "arrays of Int32 are not kept"},
         {"root is a string", Bytes().Header(1).String(1, "x").End().str(), "not a hash map"},
+        {"binary array of rank 0", OneValue().U8(7).I32(9).U8(0).I32(0).End().str(), "rank 0"},
+        {"binary array type 6", OneValue().U8(7).I32(9).U8(6).End().str(),
+         "unknown binary array type 6"},
         {"root never defined", Bytes().Header(9).End().str(), "object 9, which the stream never"},
     };
     for (const Case& c : cases) ExpectRejected(c.bytes, c.fragment, c.name);
@@ -167,8 +161,9 @@ TEST(NrbfDamage, RejectsAKeyArrayOfTheWrongShape) {
 
     const Case cases[] = {
         {"more keys than values", table(2, 1), "2 keys and 1 values"},
-        {"null key", nullKey.str(), "key 0 is a null"},
-        {"int key", intKey.str(), "key 0 is a int"},
+        // Kept as they are inside a section; a store's sections have names.
+        {"null key", nullKey.str(), "not a hash map"},
+        {"int key", intKey.str(), "not a hash map"},
         {"same key twice", twice.str(), "\"a\" appears twice"},
         {"keys not an array", keysNotArray.str(), "member Keys is not an object array"},
         {"no values member", noValues.str(), "without its Values member"},

@@ -152,6 +152,11 @@ class FlowTest : public ::testing::Test {
         return out;
     }
 
+    // The settings as a launch after a kill would find them on disk now.
+    std::unique_ptr<SettingsStore> OnDisk() const {
+        return std::make_unique<SettingsStore>(folder / "settings.db");
+    }
+
     ScratchFolder folder;
     Engine engine;
     Trace& trace = engine.Add<Trace>(&engine);

@@ -6,6 +6,7 @@
 #include "game/targets/Target.h"
 #include "game/ui/UIManager.h"
 #include "platform/core/Log.h"
+#include "platform/storage/StoredKeys.h"
 #include "tests/game/flow/FlowFixture.h"
 
 namespace rr::test {
@@ -47,6 +48,39 @@ TEST_F(FlowTest, NextLevelAdvancesAndStoresTheCounter) {
     EXPECT_EQ(store.GetInt("level", -1), 1);
     EXPECT_EQ(UIManager::Instance->levelCaption, "LEVEL 2");
 }
+
+struct StoredLevelCase {
+    const char* name;
+    int stored;
+    int startsOn;  // currentLevel at launch
+    int afterNext;
+};
+
+class StoredLevel : public FlowTest, public ::testing::WithParamInterface<StoredLevelCase> {};
+
+// A counter the game never wrote starts level 1 again, with one warning; the
+// last level the screens can show is the last one there is.
+TEST_P(StoredLevel, IsHeldToTheLevelsTheScreensCanShow) {
+    store.SetInt("level", GetParam().stored);
+    LogCapture log;
+    Build();
+    EXPECT_EQ(levels().currentLevel, GetParam().startsOn);
+    EXPECT_EQ(log.Contains(LogLevel::Warning, "\"level\""),
+              GetParam().startsOn != GetParam().stored);
+    levels().NextLevel();
+    EXPECT_EQ(levels().currentLevel, GetParam().afterNext);
+    EXPECT_EQ(store.GetInt("level", -1), GetParam().afterNext);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, StoredLevel,
+                         ::testing::Values(StoredLevelCase{"Negative", -1, 0, 1},
+                                           StoredLevelCase{"LargestInt", 2147483647, 0, 1},
+                                           StoredLevelCase{"LastShown", kMaxStoredLevel,
+                                                           kMaxStoredLevel, kMaxStoredLevel},
+                                           StoredLevelCase{"Ordinary", 40, 40, 41}),
+                         [](const ::testing::TestParamInfo<StoredLevelCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(FlowTest, NotificationAndReviewAreAskedAtCountersTwoAndFiveOnly) {
     Build();

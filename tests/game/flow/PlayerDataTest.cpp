@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdlib>
 
 #include "game/flow/PlayerData.h"
 #include "game/ui/UIManager.h"
+#include "platform/storage/StoredKeys.h"
 #include "tests/game/flow/FlowFixture.h"
 
 namespace rr::test {
@@ -31,6 +33,24 @@ TEST_F(FlowTest, EveryChangeIsStoredShownAndTraced) {
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[1]["dollar"], -250);
     EXPECT_EQ(lines[1]["change"], -1000);
+}
+
+// Stored or paid, no number makes the balance wrap round.
+TEST_F(FlowTest, TheWalletStopsAtTheCeilingTheScreensCanShow) {
+    store.SetInt("dollar", 2147483000);  // past the ceiling: read as the default
+    Build();
+    PlayerData& wallet = *PlayerData::Instance;
+    EXPECT_EQ(wallet.dollar, 0);
+    wallet.IncreaseDollar(kMaxStoredDollar - 10);
+    wallet.IncreaseDollar(2147483647);
+    EXPECT_EQ(wallet.dollar, kMaxStoredDollar);
+    EXPECT_EQ(store.GetInt("dollar", -1), kMaxStoredDollar);
+    EXPECT_EQ(UIManager::Instance->dollarCaption, "999999999");
+    wallet.DecreaseDollar(INT_MIN);  // its negation is no int
+    EXPECT_EQ(wallet.dollar, kMaxStoredDollar);
+    wallet.DecreaseDollar(INT_MAX);
+    wallet.DecreaseDollar(INT_MAX);
+    EXPECT_EQ(wallet.dollar, -kMaxStoredDollar);
 }
 
 TEST(WalletDeathTest, ThePurchaseSurvivesTheAppBeingKilledRightAfterIt) {

@@ -161,6 +161,37 @@ TEST_F(CompleteTest, TenCoinsPayATenthEachAndTheLastOneMovesTheGameOn) {
     EXPECT_EQ(coinsFlying, 0);
 }
 
+// Whatever moment a kill comes, a launch finds the level unpaid and not
+// advanced, or paid and advanced: never a part of the coins, never twice.
+TEST_F(CompleteTest, APayoutReachesTheDiskTogetherWithTheLevelItCompletes) {
+    store.SetInt("level", 3);
+    store.SetInt(PlayerData::kDollarKey, 50);
+    ASSERT_TRUE(store.Save());
+    BuildNamed();
+    ASSERT_EQ(levels().currentLevel, 3);
+    ui().coinAmount = 100;
+    ui().CoinAnim();
+    int shown = PlayerData::Instance->dollar;
+    int checks = 0;
+    for (int frame = 0; frame < 200 && levels().currentLevel == 3; ++frame) {
+        Frames(1);
+        if (PlayerData::Instance->dollar == shown) continue;
+        shown = PlayerData::Instance->dollar;
+        const auto disk = OnDisk();
+        const int level = disk->GetInt("level", -1);
+        const int dollar = disk->GetInt(PlayerData::kDollarKey, -1);
+        ++checks;
+        if (level == 3)
+            EXPECT_EQ(dollar, 50) << "a part of the payout on disk, the level not: paid twice";
+        else
+            EXPECT_TRUE(level == 4 && dollar == 150) << level << " " << dollar;
+    }
+    EXPECT_EQ(checks, 10) << "every coin is shown as it lands";
+    const auto disk = OnDisk();
+    EXPECT_EQ(disk->GetInt("level", -1), 4);
+    EXPECT_EQ(disk->GetInt(PlayerData::kDollarKey, -1), 150);
+}
+
 TEST_F(CompleteTest, ASecondTapWhileTheCoinsFlyPaysNothingMore) {
     BuildNamed();
     levels().currentLevel = 3;

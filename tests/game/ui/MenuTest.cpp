@@ -20,6 +20,9 @@ TEST_F(ScreensTest, AFirstLaunchAsksForTheNameAndStoresIt) {
 
     EXPECT_EQ(store.GetString(UIManager::kNameKey), "Robin");
     EXPECT_EQ(store.GetInt(UIManager::kInputNameKey), 1);
+    // On disk at once: a kill before the first level's payout does not ask again.
+    EXPECT_EQ(OnDisk()->GetString(UIManager::kNameKey), "Robin");
+    EXPECT_EQ(OnDisk()->GetInt(UIManager::kInputNameKey), 1);
     EXPECT_FALSE(ui().inputName->activeSelf());
     EXPECT_TRUE(ui().tapToPlay->activeSelf());
     EXPECT_TRUE(ui().spinnerPanel->gameObject()->activeSelf());

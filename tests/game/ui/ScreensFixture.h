@@ -5,6 +5,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
@@ -155,6 +156,11 @@ class ScreensTest : public ::testing::Test {
             if (!j.is_discarded()) out.push_back(j);
         }
         return out;
+    }
+
+    // The settings as a launch after a kill would find them on disk now.
+    std::unique_ptr<SettingsStore> OnDisk() const {
+        return std::make_unique<SettingsStore>(folder / "settings.db");
     }
 
     ScreensScratch folder;

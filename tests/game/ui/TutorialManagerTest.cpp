@@ -57,6 +57,7 @@ TEST_F(HintTest, AFreshInstallShowsTheLoadingThenTheAimingHintOnceAndNeverAgain)
     gun().LoadAtOnce();  // the bullets drop into the magazine
     EXPECT_FALSE(Hint("0").tutorialParent->activeSelf());
     EXPECT_EQ(store.GetInt("0", 0), 1);
+    EXPECT_EQ(OnDisk()->GetInt("0", 0), 1) << "a hint done stays done after a kill";
     for (Outline* o : Hint("0").outlinableObjects) EXPECT_FALSE(o->enabled());
 
     ASSERT_TRUE(RunUntil([&] { return game().gameState == GameState::SHOOTING_START; }));

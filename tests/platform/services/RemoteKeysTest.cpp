@@ -1,0 +1,94 @@
+#include "platform/services/RemoteKeys.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/Log.h"
+#include "platform/services/RemoteConfig.h"
+#include "tests/platform/storage/TempFolder.h"
+
+namespace rr {
+namespace {
+
+struct RemoteCase {
+    const char* name;
+    const char* key;
+    nlohmann::json value;
+    bool isFloat;
+    double def;
+    double expected;
+};
+
+class RemoteRange : public testing::TestWithParam<RemoteCase> {};
+
+TEST_P(RemoteRange, AValueOutsideItsRangeKeepsTheDefaultWithOneWarningNamingTheKey) {
+    const RemoteCase& c = GetParam();
+    RemoteConfig remote;
+    remote.SetValue(c.key, c.value);
+    LogCapture log;
+    for (int read = 0; read < 3; ++read) {
+        if (c.isFloat)
+            EXPECT_FLOAT_EQ(remote.GetFloat(c.key, static_cast<float>(c.def)),
+                            static_cast<float>(c.expected));
+        else
+            EXPECT_EQ(remote.GetInt(c.key, static_cast<int>(c.def)), static_cast<int>(c.expected));
+    }
+    int warnings = 0;
+    for (const auto& line : log.lines())
+        if (line.level == LogLevel::Warning &&
+            line.text.find(std::string("\"") + c.key + "\"") != std::string::npos)
+            ++warnings;
+    EXPECT_EQ(warnings, c.expected == c.def && c.value != c.def ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Remote, RemoteRange,
+    testing::Values(
+        // A player without ads would wait on the end screen for ever.
+        RemoteCase{"HugeClaimTimer", "NormalClaimTimer", 3e38, true, 1, 1},
+        RemoteCase{"NegativeClaimTimer", "NormalClaimTimer", -2, true, 1, 1},
+        RemoteCase{"ClaimTimerKept", "NormalClaimTimer", 3, true, 1, 3},
+        // The rivals add their difficulty step to it.
+        RemoteCase{"ExtremeRating", "theme1Rt", 2147483647, false, -1, -1},
+        RemoteCase{"ExtremeNegativeRating", "theme10Rt", -2147483647, false, -1, -1},
+        RemoteCase{"RatingOutsideTheTableKept", "theme4Rt", 7, false, -1, 7},
+        RemoteCase{"NegativeOfferCount", "offerLevelCount", -5, false, 2, 2},
+        RemoteCase{"ZeroBossLimit", "bossLimit3", 0, false, 1500, 1500},
+        RemoteCase{"BossLimitKept", "bossLimit10", 900, false, 1500, 900},
+        RemoteCase{"ZeroBossTick", "rtB2", 0, true, 1, 1},
+        RemoteCase{"NegativeInterstitialGap", "InterAdTime", -30, false, 30, 30},
+        RemoteCase{"NegativePathDelay", "NextDurationPath", -1, false, 1, 1},
+        RemoteCase{"HugeFirstInterstitialLevel", "AfterThisLevelShowInter", 2000000000, false, 3,
+                   3},
+        // A give-way number without a button is the designers' to choose.
+        RemoteCase{"UnknownGiveWayKept", "GunGiveWay", 7, false, 1, 7},
+        RemoteCase{"KeyOutsideTheTableIsOnlyTyped", "someKey", -99, false, 0, -99}),
+    [](const testing::TestParamInfo<RemoteCase>& info) { return std::string(info.param.name); });
+
+TEST(RemoteKeys, EveryPatternIsFoundAsItself) {
+    for (const RemoteKeyRange& r : RemoteKeyRanges()) {
+        std::string key(r.pattern);
+        if (auto hash = key.find('#'); hash != std::string::npos) key.replace(hash, 1, "7");
+        ASSERT_NE(FindRemoteKeyRange(key), nullptr) << key;
+        EXPECT_EQ(FindRemoteKeyRange(key)->pattern, r.pattern);
+        EXPECT_LE(r.min, r.max) << key;
+    }
+}
+
+TEST(RemoteKeys, AFifoOrADeviceAsTheFileLeavesEveryDefaultWithOneError) {
+    TempFolder dir;
+    ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0644), 0);
+    for (const auto& file : {dir / "pipe", std::filesystem::path("/dev/zero")}) {
+        RemoteConfig remote;
+        LogCapture log;
+        EXPECT_FALSE(remote.LoadFile(file));
+        EXPECT_EQ(log.Count(LogLevel::Error), 1) << file;
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "not a regular file")) << file;
+        EXPECT_EQ(remote.GetInt("InterAdTime", 30), 30);
+    }
+}
+
+}  // namespace
+}  // namespace rr
