@@ -14,6 +14,7 @@
 #include "content/SceneKit.h"
 #include "content/ScreensContent.h"
 #include "content/ShootingContent.h"
+#include "content/SoundContent.h"
 #include "content/TutorialContent.h"
 #include "content/UtilityOverlayContent.h"
 #include "content/ZorvadHub.h"
@@ -109,6 +110,7 @@ GameObject* BuildGameScene(Engine& engine) {
     BuildScreens(engine, *managers);
     if (auto* ui = managers->GetComponent<UIManager>()) BuildClaimContent(scene, *ui);
     BuildUtilityOverlay(scene);
+    BuildSoundContent(engine, *managers, *sounds);
     return managers;
 }
 

@@ -8,6 +8,7 @@
 #include "game/flow/GameManager.h"
 #include "game/ui/ScreenContext.h"
 #include "game/ui/TutorialManager.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/services/RemoteConfig.h"
@@ -194,6 +195,10 @@ void UIManager::SetInteractable(RectTransform* rect, bool on) {
 
 void UIManager::SetInteractable(Button* button, bool on) {
     if (button) button->SetInteractable(on);
+}
+
+void UIManager::PlayUiSound(const std::shared_ptr<AudioClip>& clip) const {
+    if (uiSound && clip) uiSound->PlayOneShot(clip);
 }
 
 }  // namespace rr

@@ -42,6 +42,7 @@ void UIManager::CoinAnim() {
 void UIManager::CoinAnimMultilply(int multiply) {
     if (payoutInFlight_ || levelEndPaid_) return;
     SetInteractable(claimMultiply, false);
+    PlayUiSound(multiplierSound);
     coinAmount *= multiply;
     SetInteractable(levelCompleteNextButton, false);
     if (coinTxt) coinTxt->SetText("0");
@@ -94,6 +95,7 @@ void UIManager::CoinLanded(GameObject* coin, bool last) {
                            kCounterPunchVibrato, kCounterPunchElasticity);
     }
     if (PlayerData::Instance) PlayerData::Instance->IncreaseDollar(coinAmount / kCoins);
+    PlayUiSound(coinSound);
     screens::Haptic(engine(), HapticKind::Selection);
     if (coin) scene().Destroy(coin);
     if (!last) return;
