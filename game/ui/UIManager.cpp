@@ -124,7 +124,11 @@ void UIManager::UpdateUI() {
     switch (gm->gameState) {
         case GameState::LEVEL_STARTED:
             InGameMenu();
-            if (TutorialManager::Instance) TutorialManager::Instance->OpenTutorial("0");
+            // The loading hint only where the player loads by hand: a continuous-fire
+            // level starts with its magazine in, so there is nothing to drag.
+            if (TutorialManager::Instance && gm->mechanicState != MechanicState::SPRAY &&
+                gm->mechanicState != MechanicState::BONUS)
+                TutorialManager::Instance->OpenTutorial("0");
             break;
         case GameState::LEVEL_END:
             lastLevelWon_ =
