@@ -5,6 +5,7 @@
 #include "content/CellContent.h"
 #include "content/CityDesign.h"
 #include "content/PlateKindsKit.h"
+#include "content/TargetDesign.h"
 #include "game/flow/GameManager.h"
 #include "game/targets/CityB.h"
 #include "game/targets/CityBrekable.h"
@@ -317,6 +318,8 @@ void RegisterPointLabel(Scene& scene, GameManager& game) {
         auto* label = o->AddComponent<WorldText>();
         label->fontSize = kPointLabelFontSize;
         label->color = kPointLabelColor;
+        label->display = true;
+        label->maxScreenHeight = design::targets::kPopupMaxScreenHeight;
         return o;
     });
     game.pointCity = kPointLabel;

@@ -16,6 +16,7 @@
 #include "content/SceneKit.h"
 #include "content/ScreensContent.h"
 #include "content/ShootingContent.h"
+#include "content/SoundContent.h"
 #include "content/TutorialContent.h"
 #include "content/UtilityOverlayContent.h"
 #include "content/ZorvadHub.h"
@@ -113,6 +114,7 @@ GameObject* BuildGameScene(Engine& engine) {
     BuildBonusContent(engine, *managers, sounds);
     BuildPathMapContent(kit, *managers);
     BuildUtilityOverlay(scene);
+    BuildSoundContent(engine, *managers, *sounds);
     return managers;
 }
 

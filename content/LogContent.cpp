@@ -85,6 +85,8 @@ GameObject* Popup(SceneKit& kit, GameObject* stand) {
     auto* label = popup->AddComponent<WorldText>();
     label->fontSize = kPopupFontSize;
     label->color = kScorePopupColor;
+    label->display = true;
+    label->maxScreenHeight = kPopupMaxScreenHeight;
     popup->SetActive(false);
     return popup;
 }

@@ -104,6 +104,8 @@ GameObject* Popup(PlateKindsKit& kit, GameObject* stand) {
     auto* label = popup->AddComponent<WorldText>();
     label->fontSize = kPopupFontSize;
     label->color = kPopupColor;
+    label->display = true;
+    label->maxScreenHeight = design::targets::kPopupMaxScreenHeight;
     popup->SetActive(false);
     return popup;
 }

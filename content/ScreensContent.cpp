@@ -231,10 +231,14 @@ void BuildLevelComplete(UiBuilder& b, UIManager& ui, GameObject* canvas) {
     ui.levelCompleteText = Title(b, "CompleteTitle", titleHolder, ds::kTitleHiddenY,
                                  "LEVEL COMPLETE!", ds::kRibbonWin);
 
+    RectTransform* results =
+        b.Rect("ResultsCard", panel, {1, 1}, ds::kResultsCardSize, ds::kResultsCardPos);
+    b.Rounded(results, ds::kPanel, 60);
+
     // The progress picture: the next gun (or, once every gun is owned, a
     // crate) filling up level by level, with the percentage beside it.
     RectTransform* picture =
-        b.Rect("ProgressPicture", panel, kCentre, ds::kCrateSize, {0, ds::kCrateY});
+        b.Rect("ProgressPicture", panel, kTop, ds::kCrateSize, {0, -ds::kCrateFromTop});
     picture->transform().SetLocalScale({0, 0, 0});
     const Vec2 at{ds::kPictureX, 0};
     b.Picture(b.Rect("PictureGlow", picture, kCentre, {ds::kPictureDisc, ds::kPictureDisc}, at),

@@ -110,7 +110,9 @@ inline constexpr float kBoardAwayX = 310;
 inline constexpr float kCompleteTitleFromTop = 180;
 inline constexpr float kTitleHiddenY = 700;
 inline constexpr Vec2 kRibbonSize{880, 176};
-inline constexpr float kCrateY = 505;
+// The progress picture hangs from the top edge, like the title above it and the
+// results board below it, so the three keep their spacing on taller screens.
+inline constexpr float kCrateFromTop = 455;
 inline constexpr Vec2 kCrateSize{600, 260};  // shown at 0.8 scale
 inline constexpr float kPictureX = -130;
 inline constexpr float kPictureDisc = 270;
@@ -119,6 +121,10 @@ inline constexpr float kCratePictureSize = 200;
 inline constexpr Vec2 kPercentPos{160, -25};
 inline constexpr float kPercentFont = 100;
 inline constexpr Vec2 kPictureCaptionPos{160, 75};
+// A calm card under the results board: the rows hang from the top-right corner with the
+// race's board, so the card does too (its centre this far from that corner).
+inline constexpr Vec2 kResultsCardPos{-540, -740};
+inline constexpr Vec2 kResultsCardSize{840, 430};
 inline constexpr float kCoinRowY = -110;
 inline constexpr Vec2 kCoinRowSize{440, 116};
 inline constexpr float kClaimAreaHolderY = 0;  // the claim area shows 460 below it

@@ -38,6 +38,9 @@ inline constexpr float kLegZ = 0.55f;
 // the HUD's feedback word.
 inline constexpr Vec3 kPopupAt{-0.3f, 2.5f, 0};
 inline constexpr float kPopupFontSize = 6.0f;
+// However close the camera comes (the slow-follow shot ends a few units from the
+// stand), a popup's line takes at most this share of the screen's height.
+inline constexpr float kPopupMaxScreenHeight = 0.08f;
 inline constexpr Color kRingPopupColor{1.0f, 0.86f, 0.2f, 1};
 inline constexpr Color kScorePopupColor{1.0f, 1.0f, 1.0f, 1};
 // The obstacles stand this far in front of the board; their holder's x runs

@@ -149,6 +149,8 @@ GameObject* TargetStandBuilder::Popup(const std::string& name, GameObject* stand
     auto* label = popup->AddComponent<WorldText>();
     label->fontSize = kPopupFontSize;
     label->color = color;
+    label->display = true;
+    label->maxScreenHeight = kPopupMaxScreenHeight;
     popup->SetActive(false);
     return popup;
 }

@@ -27,16 +27,25 @@ std::shared_ptr<Sprite> CrossHairSprite() {
         const float c = (n - 1) * 0.5f;
         const float ringR = n * 0.36f, ringHalf = n * 0.035f;
         const float dotR = n * 0.05f;
+        const float tickHalf = n * 0.02f, tickIn = ringR - n * 0.12f, tickOut = ringR + n * 0.1f;
+        // A dark rim round the light mark: the tint colours the mark, the rim stays dark,
+        // so the reticle reads on a red target as on the sky.
+        const float rim = n * 0.03f;
         for (int y = 0; y < n; ++y)
             for (int x = 0; x < n; ++x) {
                 const float dx = x - c, dy = y - c;
                 const float d = std::sqrt(dx * dx + dy * dy);
-                float a = Coverage(std::fabs(d - ringR) - ringHalf);
-                a = std::fmax(a, Coverage(d - dotR));
-                // Ticks crossing the ring on the four sides.
-                const bool onAxis = std::fabs(dx) < n * 0.02f || std::fabs(dy) < n * 0.02f;
-                if (onAxis && d > ringR - n * 0.12f && d < ringR + n * 0.1f) a = 1.0f;
-                if (a > 0) tex->SetPixel(x, y, {1, 1, 1, a});
+                // Signed distance to the mark: ring, centre dot and the four ticks.
+                const float along = std::fmax(tickIn - d, d - tickOut);
+                float sd = std::fmin(std::fabs(d - ringR) - ringHalf, d - dotR);
+                sd = std::fmin(sd, std::fmax(std::fabs(dx) - tickHalf, along));
+                sd = std::fmin(sd, std::fmax(std::fabs(dy) - tickHalf, along));
+                const float mark = Coverage(sd);
+                const float edge = Coverage(sd - rim);
+                if (edge <= 0) continue;
+                const float light = edge > 0 ? mark / edge : 0.0f;
+                const float v = 0.06f + 0.94f * light;
+                tex->SetPixel(x, y, {v, v, v, edge});
             }
         tex->MarkChanged();
         return Sprite::Whole(tex, "crossHair");

@@ -156,6 +156,7 @@ GameObject* BuildTutorialContent(SceneKit& kit, TutorialManager& tutorial, const
 
     // "1": a drag up and to the right in front of the first stage's camera.
     TutorialElement aim{"1", kAimText};
+    aim.holdText = kHoldAimText;
     aim.moveSpeed = kAimSlide;
     if (const Transform* cam = game.firstGunCamTarget)
         Hand(kit, aim, "hint1",

@@ -6,6 +6,7 @@ namespace rr::design::tutorial {
 
 inline constexpr const char* kLoadText = "DRAG THE BULLETS INTO THE MAGAZINE";
 inline constexpr const char* kAimText = "DRAG TO AIM, RELEASE TO FIRE";
+inline constexpr const char* kHoldAimText = "HOLD TO FIRE, DRAG TO AIM";
 inline constexpr const char* kBonusText = "HOLD TO FIRE, BEAT THE BOSS";
 
 // Seconds for one slide of the hand.

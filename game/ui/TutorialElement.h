@@ -14,6 +14,8 @@ class Transform;
 struct TutorialElement {
     std::string id;
     std::string tutorialText;
+    // Shown instead in a level that fires while the finger is held (empty: the same text).
+    std::string holdText;
     GameObject* tutorialParent = nullptr;
     Transform* hand = nullptr;
     Transform* destinationPosition = nullptr;

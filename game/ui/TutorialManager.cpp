@@ -1,5 +1,6 @@
 #include "game/ui/TutorialManager.h"
 
+#include "game/flow/GameManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/Outline.h"
 #include "platform/render/SpriteRenderer.h"
@@ -63,9 +64,16 @@ void TutorialManager::TraceHint(const TutorialElement& e, bool open) const {
         trace->Write("tutorial", {{"hint", e.id}, {"open", open}});
 }
 
+const std::string& TutorialManager::TextFor(const TutorialElement& e) {
+    const GameManager* gm = GameManager::Instance;
+    const bool held = gm && (gm->mechanicState == MechanicState::SPRAY ||
+                             gm->mechanicState == MechanicState::BONUS);
+    return held && !e.holdText.empty() ? e.holdText : e.tutorialText;
+}
+
 void TutorialManager::Open(TutorialElement& e) {
     FadeLine(1);
-    if (tutorialText) tutorialText->SetText(e.tutorialText);
+    if (tutorialText) tutorialText->SetText(TextFor(e));
     if (e.tutorialParent) e.tutorialParent->SetActive(true);
     if (e.hand) {
         const auto index = static_cast<size_t>(&e - tutorialElements.data());
@@ -88,7 +96,7 @@ void TutorialManager::Open(TutorialElement& e) {
 
 void TutorialManager::Close(TutorialElement& e) {
     FadeLine(0);
-    if (tutorialText) tutorialText->SetText(e.tutorialText);
+    if (tutorialText) tutorialText->SetText(TextFor(e));
     if (e.tutorialParent) e.tutorialParent->SetActive(false);
     Tweens::Complete(kHandTweenId);
     if (SpriteRenderer* sprite = HandSprite(e)) UiTweens::Fade(*sprite, 0, kFadeSeconds);

@@ -45,6 +45,8 @@ class TutorialManager : public Component, public Singleton<TutorialManager> {
     const std::string& openId() const { return openId_; }
 
   private:
+    // The element's text for the level being played (its hold text where firing is held).
+    static const std::string& TextFor(const TutorialElement& e);
     TutorialElement* Find(const std::string& id, bool skipCompleted);
     void Open(TutorialElement& e);
     void Close(TutorialElement& e);

@@ -8,6 +8,7 @@
 #include "game/flow/GameManager.h"
 #include "game/ui/ScreenContext.h"
 #include "game/ui/TutorialManager.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/services/RemoteConfig.h"
@@ -127,7 +128,11 @@ void UIManager::UpdateUI() {
     switch (gm->gameState) {
         case GameState::LEVEL_STARTED:
             InGameMenu();
-            if (TutorialManager::Instance) TutorialManager::Instance->OpenTutorial("0");
+            // The loading hint only where the player loads by hand: a continuous-fire
+            // level starts with its magazine in, so there is nothing to drag.
+            if (TutorialManager::Instance && gm->mechanicState != MechanicState::SPRAY &&
+                gm->mechanicState != MechanicState::BONUS)
+                TutorialManager::Instance->OpenTutorial("0");
             break;
         case GameState::LEVEL_END:
             lastLevelWon_ =
@@ -198,6 +203,10 @@ void UIManager::SetInteractable(RectTransform* rect, bool on) {
 
 void UIManager::SetInteractable(Button* button, bool on) {
     if (button) button->SetInteractable(on);
+}
+
+void UIManager::PlayUiSound(const std::shared_ptr<AudioClip>& clip) const {
+    if (uiSound && clip) uiSound->PlayOneShot(clip);
 }
 
 }  // namespace rr

@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,8 @@
 
 namespace rr {
 
+class AudioClip;
+class AudioSource;
 class Button;
 class GameObject;
 class Image;
@@ -109,6 +112,14 @@ class UIManager : public Component, public Singleton<UIManager> {
     Text* bonusLvlEndBossText = nullptr;
     Text* feedbackText = nullptr;
     std::vector<std::string> feedbacksLower50, feedbacksLower100, feedbacksLower150;
+
+    // --- Sounds of the screens (silent without a source) ----------------------
+    AudioSource* uiSound = nullptr;
+    std::shared_ptr<AudioClip> buttonSound;  // every button of the screens
+    std::shared_ptr<AudioClip> coinSound;    // each coin landing in the wallet
+    std::shared_ptr<AudioClip> levelCompleteSound, levelFailedSound;
+    std::shared_ptr<AudioClip> multiplierSound;  // the multiplied claim paid
+    void PlayUiSound(const std::shared_ptr<AudioClip>& clip) const;
 
     // --- Gun offer and spinner screens ---------------------------------------
     float endScreenGunCameraDistance = 1.0f;

@@ -47,6 +47,7 @@ void UIManager::CoinAnim() {
 void UIManager::CoinAnimMultilply(int multiply) {
     if (payoutInFlight_ || levelEndPaid_) return;
     SetInteractable(claimMultiply, false);
+    PlayUiSound(multiplierSound);
     coinAmount = static_cast<int>(
         std::clamp<int64_t>(static_cast<int64_t>(coinAmount) * multiply, 0, kMaxStoredDollar));
     SetInteractable(levelCompleteNextButton, false);
@@ -99,6 +100,7 @@ void UIManager::CoinLanded(GameObject* coin, bool last) {
         Tweens::PunchScale(counter->transform(), kCounterPunch, kCounterPunchSeconds,
                            kCounterPunchVibrato, kCounterPunchElasticity);
     }
+    PlayUiSound(coinSound);
     screens::Haptic(engine(), HapticKind::Selection);
     if (coin) scene().Destroy(coin);
     if (!last) {

@@ -114,6 +114,7 @@ float UIManager::GetCrateFillValue() const {
 void UIManager::OpenLevelComplete() {
     levelEndPaid_ = false;  // a new level end: its money is still to be paid
     SetActive(levelCompletePanel, true);
+    PlayUiSound(levelCompleteSound);
     if (black) UiTweens::Fade(*black, kDimmerAlpha, kDimmerFade);
     if (inGameScoreBoard) UiTweens::AnchorPosX(*inGameScoreBoard, kScoreBoardAwayX, kSlide);
     if (levelCompleteText) UiTweens::AnchorPosY(*levelCompleteText, kCompleteTitleShownY, kSlide);
@@ -313,6 +314,7 @@ void UIManager::CloseLevelCompletePanel() {
 
 void UIManager::OpenLevelFailed() {
     SetActive(levelFailPanel, true);
+    PlayUiSound(levelFailedSound);
     if (black) UiTweens::Fade(*black, kDimmerAlpha, kDimmerFade);
     if (inGameScoreBoard) UiTweens::AnchorPosX(*inGameScoreBoard, kScoreBoardAwayX, kSlide);
     if (levelFailText) UiTweens::AnchorPosY(*levelFailText, kFailTitleShownY, kSlide);
@@ -329,6 +331,7 @@ void UIManager::OpenLevelFailed() {
 void UIManager::OpenLevelFailedBonus() {
     // As the fail screen; the scoreboard never came in during a bonus level.
     SetActive(levelFailPanel, true);
+    PlayUiSound(levelFailedSound);
     if (black) UiTweens::Fade(*black, kDimmerAlpha, kDimmerFade);
     if (levelFailText) UiTweens::AnchorPosY(*levelFailText, kFailTitleShownY, kSlide);
     if (levelFailEmoji)

@@ -64,6 +64,7 @@ bool AudioSystem::OpenDevice() {
     context_ = ctx;
     sources_.assign(kVoices, 0);
     generations_.assign(kVoices, 0);
+    looping_.assign(kVoices, false);
     alGenSources(kVoices, sources_.data());
     for (unsigned s : sources_) alSourcei(s, AL_SOURCE_RELATIVE, AL_TRUE);
     alListenerf(AL_GAIN, master_);
@@ -78,6 +79,7 @@ void AudioSystem::CloseDevice() {
     buffers_.clear();
     sources_.clear();
     generations_.clear();
+    looping_.clear();
     alcMakeContextCurrent(nullptr);
     alcDestroyContext(static_cast<ALCcontext*>(context_));
     alcCloseDevice(static_cast<ALCdevice*>(device_));
@@ -103,18 +105,20 @@ unsigned AudioSystem::Buffer(const AudioClip& clip) {
 
 AudioSystem::Voice AudioSystem::Play(const AudioClip& clip, float volume, float pitch, bool loop) {
     ++playsStarted_;
+    ++playsByClip_[clip.name()];
     if (!device_ || clip.samples().empty()) return {};
-    // A free voice, else the next one round (the oldest sound is cut).
-    uint32_t pick = nextVoice_;
-    for (uint32_t k = 0; k < sources_.size(); ++k) {
-        const uint32_t i = (nextVoice_ + k) % static_cast<uint32_t>(sources_.size());
+    // A free voice, else the next one round that plays no loop (the oldest sound is cut).
+    const uint32_t n = static_cast<uint32_t>(sources_.size());
+    uint32_t pick = n;
+    for (uint32_t k = 0; k < n && pick == n; ++k) {
+        const uint32_t i = (nextVoice_ + k) % n;
         ALint state = 0;
         alGetSourcei(sources_[i], AL_SOURCE_STATE, &state);
-        if (state != AL_PLAYING) {
-            pick = i;
-            break;
-        }
+        if (state != AL_PLAYING) pick = i;
     }
+    for (uint32_t k = 0; k < n && pick == n; ++k)
+        if (!looping_[(nextVoice_ + k) % n]) pick = (nextVoice_ + k) % n;
+    if (pick == n) pick = nextVoice_;
     nextVoice_ = (pick + 1) % static_cast<uint32_t>(sources_.size());
     const ALuint s = sources_[pick];
     alSourceStop(s);
@@ -122,6 +126,7 @@ AudioSystem::Voice AudioSystem::Play(const AudioClip& clip, float volume, float 
     alSourcef(s, AL_GAIN, std::isfinite(volume) ? std::max(volume, 0.0f) : 0.0f);
     alSourcef(s, AL_PITCH, std::isfinite(pitch) ? std::clamp(pitch, 0.05f, 4.0f) : 1.0f);
     alSourcei(s, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
+    looping_[pick] = loop;
     alSourcePlay(s);
     ++generations_[pick];
     return {pick + 1, generations_[pick]};
@@ -131,6 +136,12 @@ void AudioSystem::Stop(Voice v) {
     if (!device_ || v.index == 0 || v.index > sources_.size()) return;
     if (generations_[v.index - 1] != v.generation) return;
     alSourceStop(sources_[v.index - 1]);
+    looping_[v.index - 1] = false;
+}
+
+uint64_t AudioSystem::PlaysOf(const std::string& clipName) const {
+    auto it = playsByClip_.find(clipName);
+    return it == playsByClip_.end() ? 0 : it->second;
 }
 
 bool AudioSystem::IsPlaying(Voice v) const {

@@ -41,8 +41,11 @@ class AudioSystem {
     void Stop(Voice voice);
     bool IsPlaying(Voice voice) const;
 
-    // Plays started since creation, with or without a device.
+    // Plays started since creation, with or without a device: in all, and of
+    // the clips of one name.
     uint64_t playsStarted() const { return playsStarted_; }
+    uint64_t PlaysOf(const std::string& clipName) const;
+    const std::unordered_map<std::string, uint64_t>& playsByClip() const { return playsByClip_; }
 
   private:
     unsigned Buffer(const AudioClip& clip);
@@ -52,9 +55,11 @@ class AudioSystem {
     float master_ = 1.0f;
     std::vector<unsigned> sources_;
     std::vector<uint32_t> generations_;
+    std::vector<bool> looping_;  // a loop (the music) is never cut for a new sound
     std::unordered_map<uint64_t, unsigned> buffers_;
     uint32_t nextVoice_ = 0;
     uint64_t playsStarted_ = 0;
+    std::unordered_map<std::string, uint64_t> playsByClip_;
 };
 
 }  // namespace rr

@@ -9,12 +9,16 @@
 
 namespace rr {
 
-// The game's sound effects, synthesised at start-up (no recorded assets):
-// "shot", "shotHeavy", "hit", "wood", "metal", "glass", "coin", "click",
-// "whoosh", "reload", "bulletPut", "win", "lose".
+// The game's sound effects and music loops, synthesised at start-up (no
+// recorded assets): "shot", "shotHeavy", "hit", "wood", "metal", "glass",
+// "coin", "click", "button", "whoosh", "reload", "bulletPut", "win", "lose",
+// "multiplier", and the loops "musicMenu" and "musicPlay".
 class SoundLibrary {
   public:
     static constexpr int kSampleRate = 44100;
+    // Every clip peaks just under full scale; the master volume of the sound
+    // switch (at most 0.6) and the sources' volumes leave the mix its headroom.
+    static constexpr float kPeak = 0.98f;
 
     // Makes every effect; deterministic, the same samples each run.
     SoundLibrary();

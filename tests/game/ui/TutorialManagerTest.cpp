@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,20 @@ class HintTest : public FlowTest {
         return out;
     }
 };
+
+TEST_F(HintTest, AContinuousFireLevelShowsNoLoadingHintAndTheAimHintSaysHold) {
+    store.SetInt("theme", 2);  // the logs: the magazine comes loaded, firing while held
+    Build();
+    ASSERT_EQ(game().mechanicState, MechanicState::SPRAY);
+    game().StartLevel();
+    Frames(1);
+    EXPECT_NE(hints().openId(), "0");
+    ASSERT_TRUE(RunUntil([&] { return game().gameState == GameState::SHOOTING_START; }));
+    EXPECT_TRUE(Showing("1"));
+    EXPECT_EQ(hints().tutorialText->text, design::tutorial::kHoldAimText);
+    const std::vector<std::string> opened = Opened();
+    EXPECT_EQ(std::count(opened.begin(), opened.end(), "0"), 0);
+}
 
 TEST_F(HintTest, AFreshInstallShowsTheLoadingThenTheAimingHintOnceAndNeverAgain) {
     Build();

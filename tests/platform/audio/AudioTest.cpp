@@ -85,8 +85,10 @@ TEST_F(AudioFixture, MasterVolumeIsClamped) {
 
 TEST(SoundLibrary, EveryEffectIsAudibleAndUnclipped) {
     SoundLibrary lib;
-    for (const char* name : {"shot", "shotHeavy", "hit", "wood", "metal", "glass", "coin", "click",
-                             "whoosh", "reload", "bulletPut", "win", "lose"}) {
+    const int level = static_cast<int>(std::lround(SoundLibrary::kPeak * 32767));
+    for (const char* name :
+         {"shot", "shotHeavy", "hit", "wood", "metal", "glass", "coin", "click", "button", "whoosh",
+          "reload", "bulletPut", "win", "lose", "multiplier"}) {
         auto clip = lib.Get(name);
         ASSERT_TRUE(clip) << name;
         EXPECT_GT(clip->length(), 0.02f) << name;
@@ -97,13 +99,34 @@ TEST(SoundLibrary, EveryEffectIsAudibleAndUnclipped) {
             peak = std::max(peak, std::abs(static_cast<int>(s)));
             energy += static_cast<double>(s) * s;
         }
-        EXPECT_GT(peak, 3000) << name << " is nearly silent";
-        EXPECT_LE(peak, 30000) << name;
+        // Every effect peaks at the same level, under full scale.
+        EXPECT_NEAR(peak, level, 2) << name;
         EXPECT_GT(energy / static_cast<double>(clip->samples().size()), 1e4) << name;
         // Fades in and out: no click at either end.
         EXPECT_LT(std::abs(clip->samples().front()), 500) << name;
         EXPECT_LT(std::abs(clip->samples().back()), 500) << name;
     }
+}
+
+TEST(SoundLibrary, TheMusicLoopsAreBarsLongAtTheSameLevel) {
+    SoundLibrary lib;
+    const int level = static_cast<int>(std::lround(SoundLibrary::kPeak * 32767));
+    for (const char* name : {"musicMenu", "musicPlay"}) {
+        auto clip = lib.Get(name);
+        EXPECT_GT(clip->length(), 6.0f) << name;
+        EXPECT_LT(clip->length(), 12.0f) << name;
+        int peak = 0;
+        double energy = 0;
+        for (int16_t s : clip->samples()) {
+            peak = std::max(peak, std::abs(static_cast<int>(s)));
+            energy += static_cast<double>(s) * s;
+        }
+        EXPECT_NEAR(peak, level, 2) << name;
+        // Music, not a few blips: the loop is busy all the way through.
+        const double rms = std::sqrt(energy / static_cast<double>(clip->samples().size()));
+        EXPECT_GT(rms, 0.08 * 32767) << name;
+    }
+    EXPECT_NE(lib.Get("musicMenu")->samples(), lib.Get("musicPlay")->samples());
 }
 
 TEST(SoundLibrary, SameSamplesEveryRunAndClearErrorForUnknown) {
