@@ -171,9 +171,8 @@ void Gun::SingleShotFrame(const Input& input) {
 }
 
 bool Gun::Release() {
-    std::vector<RaycastHit> hits;
-    if (!AimingRayHits(&hits)) return false;
-    specialCondition_ = CheckSpecialCondition(hits);
+    if (!AimingRayHits(&releaseHits_)) return false;
+    specialCondition_ = CheckSpecialCondition(releaseHits_);
     Shoot();
     if (GameManager::Instance) GameManager::Instance->SetGameState(GameState::SHOOTING_END);
     return true;
@@ -223,7 +222,7 @@ bool Gun::AimingRayHits(std::vector<RaycastHit>* all) const {
     const Vec3 origin = shootingBullet->position();
     const Vec3 direction = shootingBullet->forward();
     if (!all) return world->RayCast(origin, direction, kAimingRayLength);
-    *all = world->RayCastAll(origin, direction, kAimingRayLength);
+    world->RayCastAll(origin, direction, kAimingRayLength, *all);
     return !all->empty();
 }
 

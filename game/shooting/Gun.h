@@ -8,6 +8,7 @@
 #include "platform/anim/SceneEvent.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
+#include "platform/physics/RaycastHit.h"
 #include "platform/time/OperationRegistry.h"
 
 namespace rr {
@@ -17,7 +18,6 @@ class AudioSource;
 class GameObject;
 class Input;
 class Transform;
-struct RaycastHit;
 
 // One of the player's guns: aiming and firing by dragging (single shots in a
 // normal level, continuous fire in bonus and spray levels), the hand loading
@@ -122,6 +122,7 @@ class Gun : public Component {
 
     Vec3 deltaSprayValue_{0, 0, 0};
     bool specialCondition_ = false;
+    std::vector<RaycastHit> releaseHits_;  // kept from shot to shot
     Vec3 firstPosOfMagazine_{0, 0, 0};
     Vec3 firstRotOfMagazine_{0, 0, 0};
     Vec3 firstPosOfGun_{0, 0, 0};

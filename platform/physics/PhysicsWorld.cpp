@@ -1,5 +1,7 @@
 #include "platform/physics/PhysicsWorld.h"
 
+#include "platform/physics/BulletHeap.h"
+
 #include <fmt/format.h>
 #include <algorithm>
 #include <cmath>
@@ -138,6 +140,15 @@ struct PhysicsWorld::Impl {
         Vec3 relative;  // velocity of `low` relative to `high`
     };
 
+    // First, so that every Bullet block of this world comes from the pooled
+    // heap, with room for a few hundred bodies, shapes and contacts (about
+    // 1.5 MB, taken once per program): pieces of a break join without
+    // taking from the system in the middle of play.
+    bool pooledHeap = [] {
+        BulletHeap::Install();
+        static const bool reserved = (BulletHeap::Reserve(384, 2048), true);
+        return reserved;
+    }();
     btDefaultCollisionConfiguration config;
     Dispatcher dispatcher{&config, this};
     btDbvtBroadphase broadphase;
@@ -176,6 +187,15 @@ struct PhysicsWorld::Impl {
     std::vector<Event> begins, stays, ends, work;
 
     Impl() {
+        // Room for a busy stage's pairs and events up front, so contacts
+        // growing in play do not take from the heap step by step.
+        for (auto* v : {&touching, &found, &next}) v->reserve(1024);
+        for (auto* v : {&near, &nextNear}) v->reserve(1024);
+        for (auto* v : {&begins, &stays, &ends, &work}) v->reserve(1024);
+        partScratch.reserve(64);
+        retired.reserve(256);
+        rayHits.reserve(64);
+        rayOut.reserve(64);
         std::fill(std::begin(layerRows), std::end(layerRows), 0xFFFFFFFFu);
         // Breaking distance in world units, not relative to shape size, so that
         // a body a sweep stopped in front of a solid still gets its contact.
@@ -1083,12 +1103,13 @@ struct PhysicsWorld::Impl {
             float fraction;
             btVector3 normal;
         };
+        explicit RayCollector(std::vector<Hit>& into) : hits(into) {}
         const Impl* impl;
         btVector3 from, to;
         uint32_t mask;
         bool triggers;
         bool all;
-        std::vector<Hit> hits;
+        std::vector<Hit>& hits;
 
         bool needsCollision(btBroadphaseProxy* proxy) const override {
             if (Parked(proxy)) return false;
@@ -1121,18 +1142,23 @@ struct PhysicsWorld::Impl {
         }
     };
 
-    std::vector<RaycastHit> Cast(const Vec3& origin, const Vec3& direction, float maxDistance,
-                                 uint32_t mask, bool triggers, bool all) {
+    // A ray's raw hits, kept from cast to cast.
+    std::vector<RayCollector::Hit> rayHits;
+    std::vector<RaycastHit> rayOut;
+
+    void Cast(const Vec3& origin, const Vec3& direction, float maxDistance, uint32_t mask,
+              bool triggers, bool all, std::vector<RaycastHit>& out) {
         if (!physics::Finite(origin) || !physics::Finite(direction) || std::isnan(maxDistance))
             throw std::invalid_argument("ray cast: origin, direction and length must be numbers");
         const float len = glm::length(direction);
         if (len < 1e-12f) throw std::invalid_argument("ray cast: the direction has no length");
-        std::vector<RaycastHit> out;
-        if (!(maxDistance > 0)) return out;
+        out.clear();
+        if (!(maxDistance > 0)) return;
         maxDistance = std::min(maxDistance, 1e6f);
         Sync();
         const Vec3 dir = direction / len;
-        RayCollector cb;
+        rayHits.clear();
+        RayCollector cb{rayHits};
         cb.impl = this;
         cb.from = ToBt(origin);
         cb.to = ToBt(origin + dir * maxDistance);
@@ -1140,10 +1166,17 @@ struct PhysicsWorld::Impl {
         cb.triggers = triggers;
         cb.all = all;
         world.rayTest(cb.from, cb.to, cb);
-        std::stable_sort(cb.hits.begin(), cb.hits.end(), [](const auto& x, const auto& y) {
+        // Nearest first, ties by id; in place and stable (a ray meets few).
+        const auto before = [](const RayCollector::Hit& x, const RayCollector::Hit& y) {
             if (x.fraction != y.fraction) return x.fraction < y.fraction;
             return x.c->id < y.c->id;
-        });
+        };
+        for (size_t i = 1; i < cb.hits.size(); ++i) {
+            const RayCollector::Hit h = cb.hits[i];
+            size_t j = i;
+            for (; j > 0 && before(h, cb.hits[j - 1]); --j) cb.hits[j] = cb.hits[j - 1];
+            cb.hits[j] = h;
+        }
         for (const auto& h : cb.hits) {
             // One hit per collider (a mesh may report several faces): the nearest.
             if (std::any_of(out.begin(), out.end(),
@@ -1163,7 +1196,6 @@ struct PhysicsWorld::Impl {
             out.push_back(hit);
             if (!all) break;
         }
-        return out;
     }
 };
 
@@ -1249,8 +1281,9 @@ bool PhysicsWorld::LayerCollision(int a, int b) const {
 
 bool PhysicsWorld::RayCast(const Vec3& origin, const Vec3& direction, float maxDistance,
                            RaycastHit* hit, uint32_t layerMask, Triggers triggers) {
-    auto hits = impl_->Cast(origin, direction, maxDistance, layerMask,
-                            triggers == Triggers::Include, false);
+    auto& hits = impl_->rayOut;
+    impl_->Cast(origin, direction, maxDistance, layerMask, triggers == Triggers::Include, false,
+                hits);
     if (hits.empty()) return false;
     if (hit) *hit = hits.front();
     return true;
@@ -1259,8 +1292,15 @@ bool PhysicsWorld::RayCast(const Vec3& origin, const Vec3& direction, float maxD
 std::vector<RaycastHit> PhysicsWorld::RayCastAll(const Vec3& origin, const Vec3& direction,
                                                  float maxDistance, uint32_t layerMask,
                                                  Triggers triggers) {
-    return impl_->Cast(origin, direction, maxDistance, layerMask, triggers == Triggers::Include,
-                       true);
+    std::vector<RaycastHit> out;
+    RayCastAll(origin, direction, maxDistance, out, layerMask, triggers);
+    return out;
+}
+
+void PhysicsWorld::RayCastAll(const Vec3& origin, const Vec3& direction, float maxDistance,
+                              std::vector<RaycastHit>& out, uint32_t layerMask, Triggers triggers) {
+    impl_->Cast(origin, direction, maxDistance, layerMask, triggers == Triggers::Include, true,
+                out);
 }
 
 void PhysicsWorld::Simulate(float dt) {

@@ -62,6 +62,11 @@ class PhysicsWorld {
     std::vector<RaycastHit> RayCastAll(const Vec3& origin, const Vec3& direction, float maxDistance,
                                        uint32_t layerMask = kAllLayers,
                                        Triggers triggers = Triggers::Include);
+    // The same into a list the caller keeps (cleared first), so casting every
+    // frame takes nothing from the heap.
+    void RayCastAll(const Vec3& origin, const Vec3& direction, float maxDistance,
+                    std::vector<RaycastHit>& out, uint32_t layerMask = kAllLayers,
+                    Triggers triggers = Triggers::Include);
 
     // One step of `dt` seconds now, events included (the frame loop calls it
     // every 0.02 s of scaled time).

@@ -43,6 +43,14 @@ TEST(RayCast, AllHitsComeNearestFirstTriggersIncluded) {
     ASSERT_EQ(back.size(), 3u);
     EXPECT_EQ(back[0].object, g.wall);
     EXPECT_EQ(back[2].object, g.sensor);
+
+    // Into a kept list: what it held goes, the hits are the same and in order.
+    std::vector<RaycastHit> kept = back;
+    g.world.RayCastAll({0, 0, 0}, {1, 0, 0}, 100, kept);
+    ASSERT_EQ(kept.size(), 3u);
+    for (size_t i = 0; i < 3; ++i) EXPECT_EQ(kept[i].object, hits[i].object) << i;
+    g.world.RayCastAll({0, 5, 0}, {1, 0, 0}, 100, kept);
+    EXPECT_TRUE(kept.empty()) << "a ray that meets nothing leaves the list empty";
 }
 
 TEST(RayCast, FirstHitLengthLayersAndTriggerChoice) {
