@@ -46,6 +46,9 @@ class GameObject {
     T* GetComponent() const;
     template <class T>
     std::vector<T*> GetComponents() const;
+    // Appends to a list the caller keeps, so a repeated search reuses it.
+    template <class T>
+    void AppendComponents(std::vector<T*>& out) const;
     // Self, then ancestors.
     template <class T>
     T* GetComponentInParent(bool includeInactive = false) const;
@@ -54,6 +57,8 @@ class GameObject {
     T* GetComponentInChildren(bool includeInactive = false) const;
     template <class T>
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    template <class T>
+    void AppendComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const;
 
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
     const std::shared_ptr<LifeToken>& life() const { return life_; }
@@ -116,6 +121,12 @@ std::vector<T*> GameObject::GetComponents() const {
 }
 
 template <class T>
+void GameObject::AppendComponents(std::vector<T*>& out) const {
+    for (auto& c : components_)
+        if (!c->destroyQueued_ && c->Is<T>()) out.push_back(As<T>(c.get()));
+}
+
+template <class T>
 T* GameObject::GetComponentInParent(bool includeInactive) const {
     for (const Transform* t = &transform_; t; t = t->parent()) {
         const GameObject* o = t->gameObject();
@@ -146,11 +157,16 @@ T* GameObject::GetComponentInChildren(bool includeInactive) const {
 template <class T>
 std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
     std::vector<T*> out;
+    AppendComponentsInChildren(out, includeInactive);
+    return out;
+}
+
+template <class T>
+void GameObject::AppendComponentsInChildren(std::vector<T*>& out, bool includeInactive) const {
     VisitDown<T>(this, includeInactive, [&](const GameObject* o) {
-        for (T* c : o->GetComponents<T>()) out.push_back(c);
+        o->AppendComponents(out);
         return true;
     });
-    return out;
 }
 
 template <class T>

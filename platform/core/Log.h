@@ -2,6 +2,7 @@
 #include <fmt/format.h>
 
 #include <functional>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,17 +24,18 @@ class Log {
     static void Warn(std::string_view text) { Write(LogLevel::Warning, text); }
     static void Error(std::string_view text) { Write(LogLevel::Error, text); }
 
+    // Formatted on the stack: a line of usual length takes nothing from the heap.
     template <class... A>
     static void Infof(fmt::format_string<A...> f, A&&... a) {
-        Info(fmt::format(f, std::forward<A>(a)...));
+        Formatted(LogLevel::Info, f, std::forward<A>(a)...);
     }
     template <class... A>
     static void Warnf(fmt::format_string<A...> f, A&&... a) {
-        Warn(fmt::format(f, std::forward<A>(a)...));
+        Formatted(LogLevel::Warning, f, std::forward<A>(a)...);
     }
     template <class... A>
     static void Errorf(fmt::format_string<A...> f, A&&... a) {
-        Error(fmt::format(f, std::forward<A>(a)...));
+        Formatted(LogLevel::Error, f, std::forward<A>(a)...);
     }
 
     // Replaces the sink and returns the previous one.
@@ -43,6 +45,14 @@ class Log {
     // Listeners see every line after the sink; the id removes them again.
     static int AddListener(Sink listener);
     static void RemoveListener(int id);
+
+  private:
+    template <class... A>
+    static void Formatted(LogLevel level, fmt::format_string<A...> f, A&&... a) {
+        fmt::memory_buffer line;
+        fmt::format_to(std::back_inserter(line), f, std::forward<A>(a)...);
+        Write(level, std::string_view(line.data(), line.size()));
+    }
 };
 
 // Collects log lines while alive instead of printing them.

@@ -17,6 +17,8 @@ class Scene::Lent {
         if (!spares_.empty()) {
             list_ = std::move(spares_.back());
             spares_.pop_back();
+        } else {
+            list_.reserve(256);  // grown past this once, it keeps the room
         }
     }
     ~Lent() {
@@ -189,9 +191,15 @@ void Scene::RunStarts() {
     if (startQueue_.empty()) return;
     startWork_.clear();
     startWork_.swap(startQueue_);
-    std::stable_sort(
-        startWork_.begin(), startWork_.end(),
-        [](const Component* a, const Component* b) { return a->startOrder < b->startOrder; });
+    // Stable by startOrder in place (stable_sort would take a buffer from the
+    // heap); the list is short and mostly in order already.
+    for (size_t i = 1; i < startWork_.size(); ++i) {
+        Component* c = startWork_[i];
+        size_t j = i;
+        for (; j > 0 && c->startOrder < startWork_[j - 1]->startOrder; --j)
+            startWork_[j] = startWork_[j - 1];
+        startWork_[j] = c;
+    }
     for (size_t i = 0; i < startWork_.size(); ++i) {
         Component* c = startWork_[i];
         if (!c) continue;
@@ -420,15 +428,6 @@ GameObject* Scene::Instantiate(std::string_view name, GameObject* parent, bool k
     });
 }
 
-void Scene::Visit(const std::function<bool(GameObject*)>& f, bool includeInactive) const {
-    std::function<void(GameObject*)> walk = [&](GameObject* o) {
-        if (!includeInactive && !o->activeSelf_) return;
-        if (!f(o)) return;
-        for (Transform* c : o->transform_.children()) walk(c->gameObject());
-    };
-    for (GameObject* r : roots_) walk(r);
-}
-
 GameObject* Scene::Find(std::string_view name) const {
     GameObject* found = nullptr;
     Visit(
@@ -467,13 +466,18 @@ GameObject* Scene::FindWithTag(std::string_view tag) const {
 
 std::vector<GameObject*> Scene::FindAllWithTag(std::string_view tag) const {
     std::vector<GameObject*> out;
+    FindAllWithTag(tag, out);
+    return out;
+}
+
+void Scene::FindAllWithTag(std::string_view tag, std::vector<GameObject*>& out) const {
+    out.clear();
     Visit(
         [&](GameObject* o) {
             if (o->tag == tag && !o->destroyQueued_) out.push_back(o);
             return true;
         },
         false);
-    return out;
 }
 
 }  // namespace rr

@@ -55,6 +55,9 @@ class Scene {
     GameObject* FindIncludingInactive(std::string_view name) const;
     GameObject* FindWithTag(std::string_view tag) const;
     std::vector<GameObject*> FindAllWithTag(std::string_view tag) const;
+    // Into a list the caller keeps (cleared first): a per-frame search that
+    // takes nothing from the heap once the list has grown.
+    void FindAllWithTag(std::string_view tag, std::vector<GameObject*>& out) const;
     template <class T>
     T* FindComponent(bool includeInactive = false) const;
     template <class T>
@@ -74,7 +77,11 @@ class Scene {
     const std::vector<GameObject*>& roots() const { return roots_; }
     size_t objectCount() const { return objects_.size(); }
     // Visits objects in hierarchy order; return false from f to skip the subtree.
-    void Visit(const std::function<bool(GameObject*)>& f, bool includeInactive) const;
+    // A template, so a search costs no heap however much its callable holds.
+    template <class F>
+    void Visit(F&& f, bool includeInactive) const {
+        for (GameObject* r : roots_) VisitFrom(r, f, includeInactive);
+    }
 
     // Frame phases, called by the engine.
     void RunStarts();
@@ -111,6 +118,8 @@ class Scene {
     // Lists lent to activation passes, which nest when a hook shows another
     // object; returned lists keep their capacity, so a pooled object shown
     // again touches no heap.
+    template <class F>
+    static void VisitFrom(GameObject* o, F& f, bool includeInactive);
     template <class T>
     class Lent;
     std::vector<std::vector<GameObject*>> spareObjectLists_;
@@ -134,6 +143,13 @@ class Scene {
     bool tearingDown_ = false;
     uint64_t nextOrder_ = 0;
 };
+
+template <class F>
+void Scene::VisitFrom(GameObject* o, F& f, bool includeInactive) {
+    if (!includeInactive && !o->activeSelf()) return;
+    if (!f(o)) return;
+    for (Transform* c : o->transform().children()) VisitFrom(c->gameObject(), f, includeInactive);
+}
 
 template <class T>
 const std::vector<Component*>& Scene::ComponentsOfType() {
@@ -159,7 +175,7 @@ std::vector<T*> Scene::FindComponents(bool includeInactive) const {
     std::vector<T*> out;
     Visit(
         [&](GameObject* o) {
-            for (T* c : o->GetComponents<T>()) out.push_back(c);
+            o->AppendComponents(out);
             return true;
         },
         includeInactive);

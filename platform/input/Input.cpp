@@ -13,6 +13,7 @@
 namespace rr {
 
 Input::Input(Engine& engine) : engine_(engine) {
+    queue_.reserve(64);
     systemId_ = engine.AddSystem(Phase::Input, [this](Engine&) { Update(); });
 }
 
@@ -86,7 +87,14 @@ void Input::Update() {
     down_ = up_ = false;
     keysDown_.clear();
     keysUp_.clear();
-    while (!queue_.empty() && Apply(queue_.front())) queue_.pop_front();
+    while (head_ < queue_.size() && Apply(queue_[head_])) ++head_;
+    if (head_ == queue_.size()) {
+        queue_.clear();
+        head_ = 0;
+    } else if (head_ > 0) {
+        queue_.erase(queue_.begin(), queue_.begin() + static_cast<std::ptrdiff_t>(head_));
+        head_ = 0;
+    }
     if (objectEvents) PressObjects();
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 #include <cstdint>
-#include <deque>
 #include <optional>
 #include <unordered_set>
 #include <variant>
+#include <vector>
 
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
@@ -38,7 +38,7 @@ class Input {
 
     void Push(const PointerEvent& e);
     void Push(const KeyEvent& e);
-    size_t queued() const { return queue_.size(); }
+    size_t queued() const { return queue_.size() - head_; }
 
     bool PointerDown() const { return down_; }
     bool PointerHeld() const { return held_; }
@@ -72,7 +72,10 @@ class Input {
 
     Engine& engine_;
     int systemId_ = 0;
-    std::deque<Queued> queue_;
+    // Events in arrival order from head_ on; the list keeps its room, so a
+    // frame's events take nothing from the heap (a deque would).
+    std::vector<Queued> queue_;
+    size_t head_ = 0;
     bool down_ = false, held_ = false, up_ = false;
     int activePointer_ = -1;
     Vec2 position_{0, 0};
