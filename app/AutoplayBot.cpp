@@ -74,6 +74,12 @@ AutoplayBot::AutoplayBot(Engine& engine, int levels, float skill, uint64_t seed)
     // After the input layer has taken this frame's events: what the bot
     // pushes now is seen next frame, as a person's touches would be.
     systemId_ = engine_.AddSystem(Phase::Input, [this](Engine&) { Frame(); });
+    // What it will look for, set up now rather than in the middle of play.
+    for (std::string_view name :
+         {"RatePopup", "TapToPlay", "NextButton", "RetryButton", "HomeButton", "NormalClaimButton",
+          "PathNextButton", "NameConfirmButton", "CupGalleryButton", "CupGalleryCloseButton"})
+        SoughtEntry(false, name);
+    ExpectBossTargets();
 }
 
 AutoplayBot::~AutoplayBot() {
@@ -110,8 +116,40 @@ void AutoplayBot::Tap(const Vec2& p) {
     WaitFor(0.3);
 }
 
+AutoplayBot::Sought& AutoplayBot::SoughtEntry(bool byTag, std::string_view key) {
+    for (auto& each : sought_)
+        if (each.byTag == byTag && each.key == key) return each;
+    sought_.reserve(32);  // the few names and tags the bot ever seeks
+    sought_.push_back(Sought{byTag, std::string(key), 0, false, {}});
+    sought_.back().found.reserve(16);
+    return sought_.back();
+}
+
+const std::vector<GameObject*>& AutoplayBot::Seek(bool byTag, std::string_view key) {
+    Scene& scene = engine_.scene();
+    Sought* s = &SoughtEntry(byTag, key);
+    if (!s->fresh || s->version != scene.structureVersion()) {
+        s->found.clear();
+        scene.Visit(
+            [&](GameObject* o) {
+                if (o->destroyQueued()) return true;
+                if (byTag ? o->tag == key : o->name == key) s->found.push_back(o);
+                return true;
+            },
+            false);
+        s->version = scene.structureVersion();
+        s->fresh = true;
+    }
+    return s->found;
+}
+
+GameObject* AutoplayBot::FindShown(std::string_view name) {
+    const auto& found = Seek(false, name);
+    return found.empty() ? nullptr : found.front();
+}
+
 bool AutoplayBot::TapButton(std::string_view name) {
-    GameObject* o = engine_.scene().Find(name);
+    GameObject* o = FindShown(name);
     if (!Shown(o)) return false;
     auto* rect = o->GetComponent<RectTransform>();
     if (!rect) return false;
@@ -276,7 +314,7 @@ void AutoplayBot::Frame() {
 // do: mostly a high rating, sometimes a low one or the close button, then
 // waits for it to go.
 bool AutoplayBot::PassRatePopup() {
-    if (!Shown(engine_.scene().Find("RatePopup"))) {
+    if (!Shown(FindShown("RatePopup"))) {
         rateSeenAt_ = -1;
         rated_ = false;
         return false;

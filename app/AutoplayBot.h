@@ -117,6 +117,22 @@ class AutoplayBot {
     bool wantsMultiplied_ = false;
     bool triedMultiplied_ = false;
     std::vector<int> cupsSeen_;  // the cups won when the bot last looked
+
+    // What the bot looks for by name or tag, found again only when the
+    // scene's structure has changed since (not a whole-scene walk a frame).
+    struct Sought {
+        bool byTag = false;
+        std::string key;
+        uint64_t version = 0;
+        bool fresh = false;
+        std::vector<GameObject*> found;  // shown, in hierarchy order
+    };
+    const std::vector<GameObject*>& Seek(bool byTag, std::string_view key);
+    Sought& SoughtEntry(bool byTag, std::string_view key);
+    void ExpectBossTargets();  // the boss level's tags, in AutoplayBotBoss.cpp
+    // The first shown object of that name (as Scene::Find), or null.
+    GameObject* FindShown(std::string_view name);
+    std::vector<Sought> sought_;
 };
 
 }  // namespace rr

@@ -46,6 +46,11 @@ bool Standing(const GameObject* o) {
 }
 }  // namespace
 
+void AutoplayBot::ExpectBossTargets() {
+    SoughtEntry(true, kPickupTag);
+    for (std::string_view tag : kEndlessTags) SoughtEntry(true, tag);
+}
+
 std::optional<Vec3> AutoplayBot::BossLevelTarget() {
     auto* bonus = BonusLevelManager::Instance;
     if (!bonus) return std::nullopt;
@@ -70,10 +75,10 @@ std::optional<Vec3> AutoplayBot::BossLevelTarget() {
         }
     };
     if (bonus->currentBonusLvl)
-        for (GameObject* o : engine_.scene().FindAllWithTag(kPickupTag))
+        for (GameObject* o : Seek(true, kPickupTag))
             if (o->transform().IsChildOf(&bonus->currentBonusLvl->transform())) consider(o);
     for (std::string_view tag : kEndlessTags)
-        for (GameObject* o : engine_.scene().FindAllWithTag(tag)) consider(o);
+        for (GameObject* o : Seek(true, tag)) consider(o);
     if (bestObject != bossAim_) {
         bossAim_ = bestObject;
         bossAimSince_ = engine_.clock.unscaledTime;
