@@ -2,9 +2,11 @@
 // `range-rivals --headless --autoplay` runs it, played by the autoplay bot
 // through pointer events. Each benchmark waits until the course shoots (or
 // the screen is up), then times every frame on its own: median and p99 frame
-// time and heap allocations per frame, Bullet's included. A run whose steady
-// frames allocate at all is reported as an error.
+// time and heap allocations, Bullet's included, of steady frames and of
+// frames with events apart. A run whose steady frames allocate at all is
+// reported as an error. RR_ALLOC_SITES=1 prints where steady frames allocate.
 #include "bench/AllocationCounter.h"
+#include "bench/FrameAllocations.h"
 
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
@@ -107,31 +109,20 @@ void Measure(benchmark::State& state, Play& play) {
     Engine& engine = play.engine();
     std::vector<double> us;
     us.reserve(kFrames + 16);
-    long long allocs = 0, worst = 0;
+    bench::FrameAllocations allocs(engine.scene());
     for (auto _ : state) {
-        const long long a0 = bench::g_allocations.load(std::memory_order_relaxed);
+        allocs.BeginFrame();
         const auto t0 = std::chrono::steady_clock::now();
         engine.Step(kStep);
         const auto t1 = std::chrono::steady_clock::now();
-        const long long n = bench::g_allocations.load(std::memory_order_relaxed) - a0;
-        allocs += n;
-        worst = std::max(worst, n);
+        allocs.EndFrame();
         us.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
     }
-    const double frames = static_cast<double>(us.size());
-    state.counters["median_us"] = Percentile(us, 0.5);
-    state.counters["p99_us"] = Percentile(us, 0.99);
-    state.counters["allocs_per_frame"] = frames > 0 ? static_cast<double>(allocs) / frames : 0;
-    state.counters["worst_frame_allocs"] = static_cast<double>(worst);
+    const double median = Percentile(us, 0.5), p99 = Percentile(us, 0.99);
+    state.counters["median_us"] = median;
+    state.counters["p99_us"] = p99;
     state.counters["objects"] = static_cast<double>(engine.scene().objectCount());
-    if (allocs != 0) {
-        // An error hides the counters: the message carries the figures.
-        const std::string why = fmt::format(
-            "steady play allocated on the heap: {:.1f} a frame (worst {}), median {:.0f} us, "
-            "p99 {:.0f} us",
-            static_cast<double>(allocs) / frames, worst, Percentile(us, 0.5), Percentile(us, 0.99));
-        state.SkipWithError(why.c_str());
-    }
+    allocs.Report(state, median, p99);
 }
 
 void PlayCourse(benchmark::State& state, const Setup& s) {
