@@ -68,6 +68,8 @@ inline constexpr Color kFinishBlack{0.08f, 0.08f, 0.08f, 1};
 inline constexpr Color kStageMarker{0.95f, 0.78f, 0.15f, 1};
 inline constexpr Color kCloud{0.97f, 0.98f, 1.0f, 1};
 inline constexpr Color kAmbient{0.42f, 0.44f, 0.50f, 1};
+// Tween records made when the scene is built, so play starts none on the heap.
+inline constexpr size_t kTweensReserved = 256;
 
 // --- Lights -------------------------------------------------------------------
 inline constexpr Vec3 kSunEuler{48.0f, 130.0f, 0.0f};

@@ -42,6 +42,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/time/Engine.h"
+#include "platform/tween/TweenSystem.h"
 
 namespace rr {
 
@@ -68,6 +69,8 @@ GameObject* BuildGameScene(Engine& engine) {
     RenderSettings& look = RenderSettings::Of(engine);
     look.ambientColor = design::kAmbient;
     look.fog = false;
+    // The game's busiest screens run a couple of hundred tweens at once.
+    if (auto* tweens = engine.Get<TweenSystem>()) tweens->Reserve(design::kTweensReserved);
 
     Scene& scene = engine.scene();
     SceneKit kit(scene);

@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <span>
 #include <vector>
 
@@ -14,6 +15,11 @@ class CatmullRomPath {
   public:
     // `resolution`: samples per segment for the length table (at least 1).
     void Build(std::span<const Vec3> points, bool closed, int resolution = 10);
+    // Room for a path of that many points, so building one takes no heap.
+    void Reserve(size_t points, int resolution = 10) {
+        points_.reserve(points);
+        lengths_.reserve(points * static_cast<size_t>(std::max(1, resolution)) + 1);
+    }
 
     // The point at fraction `t` of the length, t clamped to [0, 1].
     Vec3 Evaluate(float t) const;

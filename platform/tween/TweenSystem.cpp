@@ -36,6 +36,12 @@ void TweenSystem::Reserve(size_t count) {
     while (records_.size() < count) {
         free_.push_back(static_cast<uint32_t>(records_.size()));
         records_.emplace_back();
+        // With room for a short path too: an arrow's flight or a target's
+        // loop started in play takes no heap either.
+        TweenRecordExtra& x = records_.back().Extra();
+        x.pathInput.reserve(kPathPointsReserved);
+        x.pathScratch.reserve(kPathPointsReserved + 1);
+        x.path.Reserve(kPathPointsReserved + 1, x.pathResolution);
     }
     // Newest first out of free_, so hand out low indices first.
     std::sort(free_.begin(), free_.end(), std::greater<>());

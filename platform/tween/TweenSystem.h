@@ -55,8 +55,10 @@ class TweenSystem {
     // Live tweens, and records held for reuse (live or free).
     size_t activeCount() const { return live_; }
     size_t poolSize() const { return records_.size(); }
-    // Grows the pool so that `count` tweens can run without allocating.
+    // Grows the pool so that `count` tweens can run without allocating (paths
+    // of up to kPathPointsReserved points included).
     void Reserve(size_t count);
+    static constexpr size_t kPathPointsReserved = 8;
 
   private:
     friend class Tween;
