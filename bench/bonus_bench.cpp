@@ -2,8 +2,10 @@
 // same run: the boss level's first two seconds of shooting, while its set
 // piece comes down and the crusher breaks its pile, and the classic stand
 // risen at stage 1. Reports the median and p99 frame time over those frames
-// and the heap allocations per frame.
+// and the heap allocations of steady frames and of events apart; a steady
+// frame that allocates is an error.
 #include "bench/AllocationCounter.h"
+#include "bench/FrameAllocations.h"
 #include "bench/HeadlessGame.h"
 
 #include <algorithm>
@@ -20,22 +22,22 @@ constexpr int kFrames = 120;
 void MeasureEachFrame(benchmark::State& state, rr::Engine& engine) {
     std::vector<double> micros;
     micros.reserve(kFrames);
-    const long long before = rr::bench::g_allocations.load();
+    rr::bench::FrameAllocations allocs(engine.scene());
     for (auto _ : state) {
+        allocs.BeginFrame();
         const auto t0 = std::chrono::steady_clock::now();
         engine.Step(1.0f / 60);
         const auto t1 = std::chrono::steady_clock::now();
+        allocs.EndFrame();
         micros.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
     }
-    const long long allocs = rr::bench::g_allocations.load() - before;
     std::sort(micros.begin(), micros.end());
     const auto at = [&](double q) {
         return micros[static_cast<size_t>(q * static_cast<double>(micros.size() - 1))];
     };
     state.counters["median_us"] = at(0.5);
     state.counters["p99_us"] = at(0.99);
-    state.counters["allocs_per_frame"] =
-        static_cast<double>(allocs) / static_cast<double>(micros.size());
+    allocs.Report(state, at(0.5), at(0.99));
 }
 
 void BM_ClassicStageOneFrame(benchmark::State& state) {

@@ -1,6 +1,7 @@
 // The path map's frame while the man walks and the road clips, against a
 // main-menu frame of the same game.
 #include "bench/AllocationCounter.h"
+#include "bench/FrameAllocations.h"
 #include "bench/HeadlessGame.h"
 
 #include <algorithm>
@@ -15,20 +16,22 @@ namespace rr::bench {
 namespace {
 
 // Per-frame wall times, kept without allocating while frames run, for the
-// frame's 99th percentile.
+// frame's median and 99th percentile.
 class FrameTimes {
   public:
     FrameTimes() { ms_.reserve(1 << 20); }
     void Add(double ms) {
         if (ms_.size() < ms_.capacity()) ms_.push_back(ms);
     }
-    double P99() {
-        if (ms_.empty()) return 0;
-        std::sort(ms_.begin(), ms_.end());
-        return ms_[static_cast<size_t>(0.99 * static_cast<double>(ms_.size() - 1))];
-    }
+    double P99() { return At(0.99); }
+    double Median() { return At(0.5); }
 
   private:
+    double At(double q) {
+        if (ms_.empty()) return 0;
+        std::sort(ms_.begin(), ms_.end());
+        return ms_[static_cast<size_t>(q * static_cast<double>(ms_.size() - 1))];
+    }
     std::vector<double> ms_;
 };
 
@@ -46,18 +49,16 @@ void BM_MainMenuFrame(benchmark::State& state) {
     if (PathManager::Instance->isOpen()) PathManager::Instance->ClosePathScene();
     game.engine.RunFrames(60);
     FrameTimes times;
-    long long allocs = 0, frames = 0;
+    FrameAllocations allocs(game.engine.scene());
     for (auto _ : state) {
-        const long long before = g_allocations.load();
+        allocs.BeginFrame();
         const auto t0 = std::chrono::steady_clock::now();
         game.engine.Step(1.0f / 60);
         times.Add(Ms(t0, std::chrono::steady_clock::now()));
-        allocs += g_allocations.load() - before;
-        ++frames;
+        allocs.EndFrame();
     }
-    state.counters["allocs_per_frame"] =
-        frames ? static_cast<double>(allocs) / static_cast<double>(frames) : 0.0;
     state.counters["p99_ms"] = times.P99();
+    allocs.Report(state, times.Median() * 1000, times.P99() * 1000);
 }
 BENCHMARK(BM_MainMenuFrame);
 
@@ -74,7 +75,7 @@ void BM_PathMapWalkFrame(benchmark::State& state) {
     };
     reopen();
     FrameTimes times;
-    long long allocs = 0, frames = 0;
+    FrameAllocations allocs(game.engine.scene());
     for (auto _ : state) {
         const float to = path.nodes[static_cast<size_t>(path.startNode() + 1)]->percent();
         if (path.manFollower->percent() >= to - 1e-6f) {
@@ -82,17 +83,15 @@ void BM_PathMapWalkFrame(benchmark::State& state) {
             reopen();
             state.ResumeTiming();
         }
-        const long long before = g_allocations.load();
+        allocs.BeginFrame();
         const auto t0 = std::chrono::steady_clock::now();
         game.engine.Step(1.0f / 60);
         times.Add(Ms(t0, std::chrono::steady_clock::now()));
-        allocs += g_allocations.load() - before;
-        ++frames;
+        allocs.EndFrame();
     }
-    state.counters["allocs_per_frame"] =
-        frames ? static_cast<double>(allocs) / static_cast<double>(frames) : 0.0;
     state.counters["p99_ms"] = times.P99();
     state.counters["objects"] = static_cast<double>(game.engine.scene().objectCount());
+    allocs.Report(state, times.Median() * 1000, times.P99() * 1000);
 }
 BENCHMARK(BM_PathMapWalkFrame);
 
@@ -103,7 +102,17 @@ void BM_PathMapStandingFrame(benchmark::State& state) {
     PathManager& path = *PathManager::Instance;
     if (!path.isOpen()) path.OpenPathScene();
     game.engine.RunSeconds(path.walkDelay + path.walkSeconds + 0.5);
-    MeasureFrames(state, game.engine);
+    FrameTimes times;
+    FrameAllocations allocs(game.engine.scene());
+    for (auto _ : state) {
+        allocs.BeginFrame();
+        const auto t0 = std::chrono::steady_clock::now();
+        game.engine.Step(1.0f / 60);
+        times.Add(Ms(t0, std::chrono::steady_clock::now()));
+        allocs.EndFrame();
+    }
+    state.counters["p99_ms"] = times.P99();
+    allocs.Report(state, times.Median() * 1000, times.P99() * 1000);
 }
 BENCHMARK(BM_PathMapStandingFrame);
 

@@ -161,6 +161,16 @@ void BM_PlayArchery(benchmark::State& state) {
 void BM_PlayPlates(benchmark::State& state) {
     PlayCourse(state, {9, 91});
 }
+// The themes left: logs, the farm and the garage.
+void BM_PlayLogs(benchmark::State& state) {
+    PlayCourse(state, {2, 21});
+}
+void BM_PlayFarm(benchmark::State& state) {
+    PlayCourse(state, {3, 31});
+}
+void BM_PlayGarage(benchmark::State& state) {
+    PlayCourse(state, {5, 51});
+}
 // Every tenth level races the boss.
 void BM_PlayBossLevel(benchmark::State& state) {
     PlayCourse(state, {0, 9});
@@ -198,6 +208,9 @@ RR_PLAY_BENCH(BM_PlayBarrels);
 RR_PLAY_BENCH(BM_PlayBottles);
 RR_PLAY_BENCH(BM_PlayArchery);
 RR_PLAY_BENCH(BM_PlayPlates);
+RR_PLAY_BENCH(BM_PlayLogs);
+RR_PLAY_BENCH(BM_PlayFarm);
+RR_PLAY_BENCH(BM_PlayGarage);
 RR_PLAY_BENCH(BM_PlayBossLevel);
 RR_PLAY_BENCH(BM_IdleMainMenu);
 RR_PLAY_BENCH(BM_IdleShop);
