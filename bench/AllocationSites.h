@@ -85,7 +85,7 @@ inline void DumpAllocationSites(const char* title, int top = 30) {
     std::fprintf(stderr, "### allocation sites: %s\n", title);
     for (int i = 0; i < std::min(used, top); ++i) {
         std::fprintf(stderr, "=== %lld allocations\n", order[i]->count);
-        for (int j = 2; j < order[i]->depth; ++j) {
+        for (int j = 1; j < order[i]->depth; ++j) {
             Dl_info info{};
             if (!dladdr(order[i]->frames[j], &info) || !info.dli_fname) continue;
             const auto offset = reinterpret_cast<std::uintptr_t>(order[i]->frames[j]) -

@@ -134,11 +134,12 @@ void ScoreboardManager::Opponent2GainScore(int score) {
     Gain(opp2, score, "opp2");
 }
 
-std::vector<ScoreContainer*> ScoreboardManager::RankedByScore() {
-    std::vector<ScoreContainer*> rows{&player, &opp1, &opp2};
-    std::stable_sort(
-        rows.begin(), rows.end(),
-        [](const ScoreContainer* a, const ScoreContainer* b) { return a->score > b->score; });
+std::array<ScoreContainer*, 3> ScoreboardManager::RankedByScore() {
+    std::array<ScoreContainer*, 3> rows{&player, &opp1, &opp2};
+    // Stable, in place: a higher score moves ahead, a tie keeps row order.
+    for (size_t i = 1; i < rows.size(); ++i)
+        for (size_t j = i; j > 0 && rows[j]->score > rows[j - 1]->score; --j)
+            std::swap(rows[j], rows[j - 1]);
     return rows;
 }
 
@@ -163,8 +164,8 @@ void ScoreboardManager::MoveRowTo(ScoreContainer& row, const Vec2& slot, float s
     });
 }
 
-std::vector<ScoreContainer*> ScoreboardManager::ProcessScores() {
-    std::vector<ScoreContainer*> rows = RankedByScore();
+std::array<ScoreContainer*, 3> ScoreboardManager::ProcessScores() {
+    const std::array<ScoreContainer*, 3> rows = RankedByScore();
     const Vec3 slots[3] = {firstPos, secondPos, thirdPos};
     for (int k = 0; k < 3; ++k)
         MoveRowTo(*rows[static_cast<size_t>(k)], Vec2(slots[k]), kRankMoveSeconds, k + 1, true);
@@ -295,7 +296,7 @@ std::string ScoreboardManager::ClockText(float seconds, char separator) {
 void ScoreboardManager::MoveScoreBoardToLevelComplete() {
     const unsigned run = boardRun_;
     // The scores already carry the time bonus; the in-play slots take the new order first.
-    std::vector<ScoreContainer*> rows = ProcessScores();
+    const std::array<ScoreContainer*, 3> rows = ProcessScores();
     RectTransform* slots[3] = {firstTrOnLevelComp, secondTrOnLevelComp, thirdTrOnLevelComp};
     Ref<ScoreboardManager> self(this);
     for (int k = 0; k < 3; ++k) {
@@ -347,7 +348,7 @@ void ScoreboardManager::MoveTimesBoardToLevelComplete() {
 }
 
 void ScoreboardManager::AddPointRespectToTime() {
-    std::vector<ScoreContainer*> rows = RankedByScore();
+    const std::array<ScoreContainer*, 3> rows = RankedByScore();
     for (ScoreContainer* row : rows)
         if (row->scoreTxt) row->scoreTxt->SetText(fmt::format("{}pts", row->score));
     RectTransform* slots[3] = {firstTrOnLevelComp, secondTrOnLevelComp, thirdTrOnLevelComp};

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -53,7 +54,8 @@ class ScoreboardManager : public Component, public Singleton<ScoreboardManager> 
     void Opponent2GainScore(int score);
     // Ranks the rows (highest score first, ties in the order player, opp1,
     // opp2) and slides them to their slots; returns them in rank order.
-    std::vector<ScoreContainer*> ProcessScores();
+    // Highest score first, ties in row order; a fixed array, as this runs on every score.
+    std::array<ScoreContainer*, 3> ProcessScores();
     void InitBoard();
     void InitBoard2();
     // Two consonant-vowel pairs for a length of 3 or 4, one more pair for every
@@ -82,7 +84,7 @@ class ScoreboardManager : public Component, public Singleton<ScoreboardManager> 
     void SetName(Text* label);
     char DecimalSeparator() const;
     std::string StoredName() const;
-    std::vector<ScoreContainer*> RankedByScore();
+    std::array<ScoreContainer*, 3> RankedByScore();
     void MoveRowTo(ScoreContainer& row, const Vec2& slot, float seconds, int rank,
                    bool killRunning);
     void ShowBadge(ScoreContainer& row, int rank);

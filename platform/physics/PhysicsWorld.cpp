@@ -141,12 +141,13 @@ struct PhysicsWorld::Impl {
     };
 
     // First, so that every Bullet block of this world comes from the pooled
-    // heap, with room for a few hundred bodies, shapes and contacts (about
-    // 1.5 MB, taken once per program): pieces of a break join without
-    // taking from the system in the middle of play.
+    // heap, with room for a few hundred bodies, shapes and contacts and for
+    // the solver's growing arrays (about 2.5 MB, taken once per program):
+    // pieces of a break join without taking from the system in mid-play.
     bool pooledHeap = [] {
         BulletHeap::Install();
-        static const bool reserved = (BulletHeap::Reserve(384, 2048), true);
+        static const bool reserved =
+            (BulletHeap::Reserve(384, 2048), BulletHeap::Reserve(16, 32768), true);
         return reserved;
     }();
     btDefaultCollisionConfiguration config;
@@ -1399,6 +1400,11 @@ void PhysicsWorld::Add(Rigidbody& body) {
     } else {
         rec = std::make_unique<BodyRecord>();
         rec->body = &body;
+        // Room for a usual body's colliders now, as it joins, rather than at
+        // its first build in a later step.
+        rec->solids.reserve(4);
+        rec->triggers.reserve(2);
+        rec->parts.reserve(4);
     }
     rec->id = w.nextId++;
     rec->index = w.bodies.size();
