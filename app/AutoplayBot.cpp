@@ -8,6 +8,7 @@
 
 #include "game/competition/ScoreboardManager.h"
 #include "game/economy/ClaimController.h"
+#include "game/economy/CrateOpening.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/GunManager.h"
 #include "game/flow/LevelManager.h"
@@ -239,6 +240,7 @@ void AutoplayBot::Frame() {
         }
         if (gm->gameState == GameState::LEVEL_END || gm->gameState == GameState::BONUS_LEVEL_END)
             claimChosen_ = triedMultiplied_ = false;
+        if (gm->gameState == GameState::IN_CRATE_OPENING) crateAdTried_ = false;
     }
     if (Waiting()) return;
     if (PassRatePopup()) return;
@@ -263,6 +265,9 @@ void AutoplayBot::Frame() {
         case GameState::LEVEL_END:
         case GameState::BONUS_LEVEL_END:
             LevelEnded();
+            break;
+        case GameState::IN_CRATE_OPENING:
+            InCrate();
             break;
         default:
             // Screens the bot has no business in: leave them by their close buttons.
@@ -427,6 +432,29 @@ void AutoplayBot::ReportLevel(bool won) {
     FillBossReport(r);
     if (onLevel) onLevel(r);
 }
+
+// --- The crate ----------------------------------------------------------------
+// Claim a free prize; for one behind an ad, watch the ad once, and decline
+// when it gave nothing (the no-thanks button comes a little later).
+void AutoplayBot::InCrate() {
+    auto* crate = CrateOpening::Instance;
+    if (!crate || !crate->isOpen()) {
+        WaitFor(0.3);
+        return;
+    }
+    if (crate->awaitingReward()) {
+        WaitFor(0.3);
+        return;
+    }
+    if (TapButton("CrateClaimNormalButton")) return;
+    if (!crateAdTried_ && TapButton("CrateClaimButton")) {
+        crateAdTried_ = true;
+        return;
+    }
+    if (crateAdTried_ && TapButton("CrateNoThanksButton")) return;
+    WaitFor(0.3);
+}
+// -----------------------------------------------------------------------------
 
 void AutoplayBot::LevelEnded() {
     auto* ui = UIManager::Instance;

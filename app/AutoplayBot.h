@@ -50,6 +50,7 @@ class AutoplayBot {
     void Loading();
     void Shooting();
     void LevelEnded();
+    void InCrate();
     // Counts the level once and tells onLevel.
     void ReportLevel(bool won);
     bool TapButton(std::string_view objectName);
@@ -116,6 +117,8 @@ class AutoplayBot {
     bool claimChosen_ = false;
     bool wantsMultiplied_ = false;
     bool triedMultiplied_ = false;
+    // This crate: the rewarded claim was tried once.
+    bool crateAdTried_ = false;
     std::vector<int> cupsSeen_;  // the cups won when the bot last looked
 };
 

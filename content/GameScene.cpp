@@ -8,6 +8,7 @@
 #include "content/ClaimContent.h"
 #include "content/CompetitionContent.h"
 #include "content/CourseBuilder.h"
+#include "content/CrateContent.h"
 #include "content/Designer.h"
 #include "content/GunBuilder.h"
 #include "content/GunCatalog.h"
@@ -103,6 +104,7 @@ GameObject* BuildGameScene(Engine& engine) {
         gun->gameObject()->SetActive(guns->allGunScript.empty());
         guns->allGunScript.push_back(gun);
     }
+    BuildCrateContent(kit, builder);
     BuildShootingContent(scene, *guns, sounds);
     BuildCompetitionContent(kit, *board, *opponents, *targets);
     BuildPlateKindsContent(scene, *game, *targets, sounds);

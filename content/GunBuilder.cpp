@@ -47,35 +47,7 @@ Gun* GunBuilder::Build(const GunSpec& spec, GameObject* parent) {
     GameObject* root =
         kit_.Point(spec.name, parent, design::kGunRest.position, design::kGunRest.euler);
     GameObject* model = kit_.Point("model", root, {0, 0, 0});
-    model->transform().SetLocalScale(Vec3(spec.size));
-
-    Model m;
-    switch (spec.model) {
-        case GunModel::Pistol:
-            m = Pistol(model, spec);
-            break;
-        case GunModel::Revolver:
-            m = Revolver(model, spec);
-            break;
-        case GunModel::MachinePistol:
-            m = MachinePistol(model, spec);
-            break;
-        case GunModel::PumpShotgun:
-            m = PumpShotgun(model, spec);
-            break;
-        case GunModel::DoubleBarrel:
-            m = DoubleBarrel(model, spec);
-            break;
-        case GunModel::Smg:
-            m = Smg(model, spec);
-            break;
-        case GunModel::Rifle:
-            m = Rifle(model, spec);
-            break;
-        case GunModel::Sniper:
-            m = Sniper(model, spec);
-            break;
-    }
+    Model m = Shape(model, spec);
     m.muzzle *= spec.size;
     m.magazineSeat *= spec.size;
     m.magazineSize *= spec.size;
@@ -111,6 +83,35 @@ Gun* GunBuilder::Build(const GunSpec& spec, GameObject* parent) {
         gun->sniperScope = AddScope(root, m.scopeEye);
     }
     return gun;
+}
+
+GameObject* GunBuilder::BuildModel(const GunSpec& spec, GameObject* parent) {
+    GameObject* model = kit_.Point(spec.name, parent, {0, 0, 0});
+    Shape(model, spec);
+    return model;
+}
+
+GunBuilder::Model GunBuilder::Shape(GameObject* model, const GunSpec& spec) {
+    model->transform().SetLocalScale(Vec3(spec.size));
+    switch (spec.model) {
+        case GunModel::Pistol:
+            return Pistol(model, spec);
+        case GunModel::Revolver:
+            return Revolver(model, spec);
+        case GunModel::MachinePistol:
+            return MachinePistol(model, spec);
+        case GunModel::PumpShotgun:
+            return PumpShotgun(model, spec);
+        case GunModel::DoubleBarrel:
+            return DoubleBarrel(model, spec);
+        case GunModel::Smg:
+            return Smg(model, spec);
+        case GunModel::Rifle:
+            return Rifle(model, spec);
+        case GunModel::Sniper:
+            return Sniper(model, spec);
+    }
+    return {};
 }
 
 // --- Models: barrel along +z, sights up, origin at the trigger ----------------

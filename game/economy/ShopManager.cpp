@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "game/flow/GameManager.h"
 #include "game/flow/GunManager.h"
 #include "platform/core/Log.h"
 #include "platform/storage/SettingsStore.h"
@@ -15,6 +16,7 @@ namespace rr {
 
 void ShopManager::DeclareOperations(OperationTable<ShopManager>& ops) {
     ops.Add("ClaimGun", &ShopManager::ClaimGun);
+    ops.Add("ShowShop", &ShopManager::ShowShop);
 }
 
 void ShopManager::OnCreate() {
@@ -55,9 +57,44 @@ void ShopManager::OnStart() {
     guns->ActiveCurrentGun(currentGunIndex);
 }
 
+namespace {
+bool Owned(int gun) {
+    auto* hub = Zorvad::ZRVManager::instance;
+    auto* unlock = hub ? hub->unlock.get() : nullptr;
+    try {
+        return unlock && unlock->GetItem(Zorvad::RewardedType::Gun, gun);
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+}  // namespace
+
 bool ShopManager::HasAllGuns() const {
-    // minimal: completed with the unlock ledger
-    return false;
+    for (int g = 0; g < kGunCount; ++g)
+        if (!Owned(g)) return false;
+    return true;
+}
+
+int ShopManager::GetNextGunIndex() const {
+    for (int g : gunOrder)
+        if (!Owned(g)) return g;
+    return -1;
+}
+
+void ShopManager::BuyNextGunByOrder() {
+    const int g = GetNextGunIndex();
+    if (g < 0) return;
+    auto* hub = Zorvad::ZRVManager::instance;
+    if (auto* unlock = hub ? hub->unlock.get() : nullptr)
+        unlock->UnlockItem(Zorvad::RewardedType::Gun, g, false);
+    selectedGunIndex = g;
+    ClaimGun();
+}
+
+void ShopManager::ShowShop() {
+    auto* gm = GameManager::Instance;
+    if (gm && gm->gameState == GameState::IN_CRATE_OPENING) comingFromCrateOpening = true;
+    if (gm) gm->SetGameState(GameState::IN_SHOP);
 }
 
 void ShopManager::ClaimGun() {

@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "platform/core/Component.h"
 #include "platform/core/Singleton.h"
 #include "platform/time/OperationRegistry.h"
@@ -13,6 +15,9 @@ class ShopManager : public Component, public Singleton<ShopManager> {
 
     int selectedGunIndex = 0;
     int currentGunIndex = 0;
+    // The order in which crates hand out guns.
+    std::vector<int> gunOrder{12, 14, 16, 11, 13, 5, 6, 10, 9, 8, 7, 15, 3, 4, 1, 0, 2};
+    bool comingFromCrateOpening = false;
 
     static void DeclareOperations(OperationTable<ShopManager>& ops);
 
@@ -21,6 +26,9 @@ class ShopManager : public Component, public Singleton<ShopManager> {
 
     bool HasAllGuns() const;
     void ClaimGun();
+    int GetNextGunIndex() const;
+    void BuyNextGunByOrder();
+    void ShowShop();
 
   private:
     // Sets up the hub's unlock ledger (17 guns, the first owned) and the

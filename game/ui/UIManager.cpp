@@ -177,6 +177,9 @@ void UIManager::UpdateUI() {
             break;
         case GameState::IN_CRATE_OPENING:
             CloseLevelCompletePanel();
+            // Nothing of the end screen stays drawn under the crate, or under
+            // a shop opened from it.
+            if (levelCompletePanel) levelCompletePanel->SetActive(false);
             break;
         case GameState::IN_PATH_MAP:
             CloseLevelCompletePanel();

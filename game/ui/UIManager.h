@@ -230,7 +230,6 @@ class UIManager : public Component, public Singleton<UIManager> {
     void SendCoins();
     void CoinLanded(GameObject* coin, bool last);
     void CountUpFinished();
-    void CrateOpeningGoOn();
     std::string ChooseWord(float point);
     void EndBonusLevel();
     static void ShowScore(Text* label, Image* fill, float score, float maxScore);
