@@ -45,6 +45,8 @@ constexpr std::string_view kAimTags[] = {
 constexpr float kShotSpeed = 60.0f;
 constexpr double kLoadDragSeconds = 0.35;
 constexpr double kLoadHoldSeconds = 0.25;
+// How long the bot looks at a crate's prize before it presses.
+constexpr double kCrateLookSeconds = 1.2;
 // How often the bot watches the ad for the multiplied claim.
 constexpr float kMultipliedShare = 0.3f;
 
@@ -220,8 +222,10 @@ void AutoplayBot::Frame() {
     if (finished_) return;
     auto* gm = GameManager::Instance;
     if (!gm) return;
+    // A crate opened by the last level's next button belongs to that level's end.
     if (levelsDone_ >= levels_ && gm->gameState != GameState::LEVEL_END &&
-        gm->gameState != GameState::BONUS_LEVEL_END) {
+        gm->gameState != GameState::BONUS_LEVEL_END &&
+        gm->gameState != GameState::IN_CRATE_OPENING) {
         if (held_) Release();
         finished_ = true;
         return;
@@ -240,7 +244,10 @@ void AutoplayBot::Frame() {
         }
         if (gm->gameState == GameState::LEVEL_END || gm->gameState == GameState::BONUS_LEVEL_END)
             claimChosen_ = triedMultiplied_ = false;
-        if (gm->gameState == GameState::IN_CRATE_OPENING) crateAdTried_ = false;
+        if (gm->gameState == GameState::IN_CRATE_OPENING) {
+            crateAdTried_ = false;
+            crateLookedAt_ = -1;
+        }
     }
     if (Waiting()) return;
     if (PassRatePopup()) return;
@@ -434,6 +441,12 @@ void AutoplayBot::ReportLevel(bool won) {
 }
 
 // --- The crate ----------------------------------------------------------------
+bool AutoplayBot::crateButtonReady(std::string_view name) const {
+    GameObject* o = engine_.scene().Find(name);
+    auto* b = Shown(o) ? o->GetComponent<Button>() : nullptr;
+    return b && b->interactable();
+}
+
 // Claim a free prize; for one behind an ad, watch the ad once, and decline
 // when it gave nothing (the no-thanks button comes a little later).
 void AutoplayBot::InCrate() {
@@ -446,6 +459,15 @@ void AutoplayBot::InCrate() {
         WaitFor(0.3);
         return;
     }
+    // A moment to look at the prize once a button has come, as a person would.
+    const bool buttonUp =
+        crateButtonReady("CrateClaimNormalButton") || crateButtonReady("CrateClaimButton");
+    if (!buttonUp) {
+        WaitFor(0.2);
+        return;
+    }
+    if (crateLookedAt_ < 0) crateLookedAt_ = engine_.clock.unscaledTime;
+    if (engine_.clock.unscaledTime - crateLookedAt_ < kCrateLookSeconds) return;
     if (TapButton("CrateClaimNormalButton")) return;
     if (!crateAdTried_ && TapButton("CrateClaimButton")) {
         crateAdTried_ = true;

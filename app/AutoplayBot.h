@@ -51,6 +51,7 @@ class AutoplayBot {
     void Shooting();
     void LevelEnded();
     void InCrate();
+    bool crateButtonReady(std::string_view name) const;
     // Counts the level once and tells onLevel.
     void ReportLevel(bool won);
     bool TapButton(std::string_view objectName);
@@ -119,6 +120,7 @@ class AutoplayBot {
     bool triedMultiplied_ = false;
     // This crate: the rewarded claim was tried once.
     bool crateAdTried_ = false;
+    double crateLookedAt_ = -1;  // when its first button was seen ready
     std::vector<int> cupsSeen_;  // the cups won when the bot last looked
 };
 

@@ -10,6 +10,8 @@
 #include "content/ScreensDesign.h"
 #include "content/ScreensTextures.h"
 #include "game/economy/CrateOpening.h"
+#include "game/flow/GameManager.h"
+#include "game/ui/UIManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Camera.h"
@@ -83,14 +85,15 @@ Button* Raised(Scene& scene, const std::string& name, GameObject* parent, const 
     return button;
 }
 
+// The crate faces +z, towards its camera.
 void Crate(SceneKit& kit, GameObject* root, CrateOpening& crate) {
     const Vec3 s = dc::kBoxSize;
     const float t = dc::kPlank;
     GameObject* box = kit.Point("CrateBox", root, {0, 0, 0});
     kit.Part("bottom", box, P::Cube, {0, t * 0.5f, 0}, {s.x, t, s.z}, dc::kWoodDark);
-    kit.Part("front", box, P::Cube, {0, s.y * 0.5f, -s.z * 0.5f + t * 0.5f}, {s.x, s.y, t},
+    kit.Part("front", box, P::Cube, {0, s.y * 0.5f, s.z * 0.5f - t * 0.5f}, {s.x, s.y, t},
              dc::kWood);
-    kit.Part("back", box, P::Cube, {0, s.y * 0.5f, s.z * 0.5f - t * 0.5f}, {s.x, s.y, t},
+    kit.Part("back", box, P::Cube, {0, s.y * 0.5f, -s.z * 0.5f + t * 0.5f}, {s.x, s.y, t},
              dc::kWood);
     kit.Part("left", box, P::Cube, {-s.x * 0.5f + t * 0.5f, s.y * 0.5f, 0}, {t, s.y, s.z},
              dc::kWood);
@@ -98,42 +101,42 @@ void Crate(SceneKit& kit, GameObject* root, CrateOpening& crate) {
              dc::kWood);
     kit.Part("inside", box, P::Cube, {0, s.y * 0.35f, 0}, {s.x - 2 * t, s.y * 0.7f, s.z - 2 * t},
              dc::kInside);
-    // Iron bands round the box, and planks' seams.
+    // Iron bands round the box, and the planks' seams.
     for (float y : {0.15f, s.y - 0.15f})
         kit.Part("band", box, P::Cube, {0, y, 0}, {s.x + 0.03f, 0.08f, s.z + 0.03f}, dc::kIron);
     for (float x : {-s.x * 0.25f, s.x * 0.25f})
-        kit.Part("seam", box, P::Cube, {x, s.y * 0.5f, -s.z * 0.5f - 0.005f}, {0.02f, s.y, 0.01f},
+        kit.Part("seam", box, P::Cube, {x, s.y * 0.5f, s.z * 0.5f + 0.005f}, {0.02f, s.y, 0.01f},
                  dc::kWoodDark);
 
-    // The lid turns about the hinge at the back top edge. At rest its pivot
-    // stands at (0, -90, 0), so its local forward axis runs along the hinge.
-    GameObject* hinge = kit.Point("CrateCap", root, {0, s.y, s.z * 0.5f}, {0, -90, 0});
-    // In the pivot's turned frame the lid reaches forward along local -x.
+    // Lid and chains rest with their pivots at (0, -90, 0): local forward runs
+    // along the box's -x, the hinge line, and local +x points to the box's back.
+    // The lid hangs on the back top edge and reaches to the front (local -x).
+    GameObject* hinge = kit.Point("CrateCap", root, {0, s.y, -s.z * 0.5f}, {0, -90, 0});
     const float lidDepth = s.z + 0.04f;
     kit.Part("lid", hinge, P::Cube, {-lidDepth * 0.5f, dc::kLidThickness * 0.5f, 0},
              {lidDepth, dc::kLidThickness, s.x + 0.04f}, dc::kWood);
-    kit.Part("lidBand", hinge, P::Cube, {-lidDepth * 0.5f, dc::kLidThickness + 0.01f, 0},
-             {0.12f, 0.03f, s.x + 0.05f}, dc::kIron);
-    kit.Part("lidLip", hinge, P::Cube, {-(lidDepth - 0.03f), -0.02f, 0}, {0.06f, 0.1f, s.x * 0.3f},
-             dc::kIron);
+    for (float f : {0.2f, 0.8f})
+        kit.Part("lidBand", hinge, P::Cube, {-lidDepth * f, dc::kLidThickness + 0.01f, 0},
+                 {0.1f, 0.03f, s.x + 0.05f}, dc::kIron);
     crate.crateCap = &hinge->transform();
 
-    // The chains hang from the lid's front edge across the box's front; the
-    // lock sits where they cross.
-    GameObject* chains = kit.Point("LockChains", root, {0, s.y, -s.z * 0.5f - 0.05f}, {0, -90, 0});
+    // The chains cross over the lid from its front edge to the back corners,
+    // held by the lock on the front edge; turning about the front edge they
+    // flip over and fall forward.
+    GameObject* chains = kit.Point("LockChains", root,
+                                   {0, s.y + dc::kLidThickness + 0.04f, s.z * 0.5f}, {0, -90, 0});
     for (int side = -1; side <= 1; side += 2) {
         for (int i = 0; i < dc::kChainLinks; ++i) {
             const float f = (static_cast<float>(i) + 0.5f) / static_cast<float>(dc::kChainLinks);
-            // From the top corner down to the middle of the front.
-            const Vec3 world{static_cast<float>(side) * s.x * 0.45f * (1 - f), -s.y * 0.55f * f, 0};
-            // Local frame of the chains' pivot: world x runs along its local -z.
-            kit.Part("link", chains, P::Cube, {0, world.y, -world.x}, {0.04f, 0.05f, 0.11f},
-                     dc::kChain, {static_cast<float>(side) * 35.0f, 0, 0});
+            // Box frame: from the front middle back towards a back corner.
+            const Vec3 at{static_cast<float>(side) * s.x * 0.45f * f, 0, -s.z * 0.95f * f};
+            // In the pivot's frame box x runs along local -z and box z along local x.
+            kit.Part("link", chains, P::Cube, {-at.z, 0, -at.x}, {0.13f, 0.05f, 0.045f}, dc::kChain,
+                     {0, static_cast<float>(side) * 38.0f, 0});
         }
     }
-    kit.Part("lock", chains, P::Cube, {-0.02f, -s.y * 0.58f, 0}, {0.08f, 0.22f, 0.18f}, dc::kLock);
-    kit.Part("shackle", chains, P::Cube, {-0.02f, -s.y * 0.45f, 0}, {0.03f, 0.08f, 0.12f},
-             dc::kChain);
+    kit.Part("lock", chains, P::Cube, {-0.06f, -0.02f, 0}, {0.16f, 0.12f, 0.22f}, dc::kLock);
+    kit.Part("shackle", chains, P::Cube, {0.04f, 0.02f, 0}, {0.08f, 0.04f, 0.12f}, dc::kChain);
     crate.lockChains = &chains->transform();
 }
 
@@ -158,7 +161,8 @@ void Prizes(SceneKit& kit, GameObject* root, GunBuilder& builder, CrateOpening& 
     for (const GunSpec& spec : GunCatalog()) {
         GameObject* holder = kit.Point(spec.name + " Prize", shelf, {0, 0, 0}, dc::kGunShowEuler);
         GameObject* model = builder.BuildModel(spec, holder);
-        model->transform().SetLocalScale(Vec3(spec.size * dc::kGunShowScale));
+        const float show = spec.type == GunType::PISTOL ? dc::kPistolShowScale : dc::kGunShowScale;
+        model->transform().SetLocalScale(Vec3(spec.size * show));
         holder->SetActive(false);
         crate.guns.push_back(holder);
     }
@@ -211,9 +215,31 @@ void Screen(Scene& scene, GameObject* screen, CrateOpening& crate) {
     crate.nothanks = noThanks;
 }
 
+// The shop's first visit after a crate: a ribbon on the top of the shop's
+// sheet, so it slides away with the sheet.
+void FirstShopVisit(Scene& scene, GameObject& managers) {
+    auto* ui = managers.GetComponent<UIManager>();
+    auto* gm = managers.GetComponent<GameManager>();
+    if (!ui || !gm || !ui->shopBackground) return;
+    RectTransform* ribbon = Rect(scene, "FirstImpShop", ui->shopBackground->gameObject(),
+                                 dc::kFirstShopSize, {0, dc::kFirstShopY});
+    ribbon->anchorMin = ribbon->anchorMax = {0.5f, 1.0f};
+    ribbon->SetAnchoredPosition({0, dc::kFirstShopY});
+    auto* back = ribbon->gameObject()->AddComponent<Image>();
+    back->sprite = art::RoundedRect(static_cast<int>(dc::kFirstShopSize.x),
+                                    static_cast<int>(dc::kFirstShopSize.y), 40);
+    back->color = ds::kOrange;
+    back->raycastTarget = false;
+    Label(Rect(scene, "FirstImpShopCaption", ribbon->gameObject(),
+               {dc::kFirstShopSize.x - 40, dc::kFirstShopSize.y - 16}, {0, 0}),
+          "YOUR NEW GUN IS ON THE WALL!", 52, ds::kText);
+    ribbon->gameObject()->SetActive(false);
+    gm->firstImpShop = ribbon->gameObject();
+}
+
 }  // namespace
 
-void BuildCrateContent(SceneKit& kit, GunBuilder& guns) {
+void BuildCrateContent(SceneKit& kit, GunBuilder& guns, GameObject& managers) {
     Scene& scene = kit.scene();
     GameObject* owner = kit.Point("CrateOpening", nullptr, {0, 0, 0});
     auto* crate = owner->AddComponent<CrateOpening>();
@@ -235,8 +261,8 @@ void BuildCrateContent(SceneKit& kit, GunBuilder& guns) {
     // included, so the crate's camera films only while the screen shows.
     GameObject* screen = kit.Point("CrateScreen", owner, dc::kRoot);
     GameObject* stage = kit.Point("CrateStage", screen, {0, 0, 0});
-    kit.Part("floor", stage, P::Cube, {0, -0.05f, 1}, {14, 0.1f, 14}, dc::kFloor);
-    kit.Part("backdrop", stage, P::Cube, {0, 4, 6}, {16, 10, 0.2f}, dc::kBackdrop);
+    kit.Part("floor", stage, P::Cube, {0, -0.05f, 0}, {14, 0.1f, 14}, dc::kFloor);
+    kit.Part("backdrop", stage, P::Cube, {0, 4, -6}, {16, 10, 0.2f}, dc::kBackdrop);
     Crate(kit, stage, *crate);
     Prizes(kit, stage, guns, *crate);
 
@@ -252,7 +278,7 @@ void BuildCrateContent(SceneKit& kit, GunBuilder& guns) {
     camera->farClip = 60;
     camera->clearColor = dc::kSky;
     // A warm lamp over the crate.
-    GameObject* lamp = kit.Point("CrateLamp", screen, {0.6f, 4.0f, -1.5f}, {70, 0, 0});
+    GameObject* lamp = kit.Point("CrateLamp", screen, {0.6f, 4.0f, 1.5f}, {70, 0, 0});
     auto* light = lamp->AddComponent<Light>();
     light->type = LightType::Point;
     light->range = 9;
@@ -264,6 +290,7 @@ void BuildCrateContent(SceneKit& kit, GunBuilder& guns) {
 
     Screen(scene, screen, *crate);
     screen->SetActive(false);
+    FirstShopVisit(scene, managers);
 }
 
 }  // namespace rr

@@ -11,6 +11,7 @@ class SceneKit;
 // the start and close-up poses, and the screen with the claim, claim-with-ad
 // and no-thanks buttons and the "unlocked" caption. Adds CrateOpening to a
 // new top-level object whose first child is the crate screen.
-void BuildCrateContent(SceneKit& kit, GunBuilder& guns);
+// Also hangs the first shop visit's ribbon (`firstImpShop`) on the shop sheet.
+void BuildCrateContent(SceneKit& kit, GunBuilder& guns, GameObject& managers);
 
 }  // namespace rr

@@ -104,7 +104,6 @@ GameObject* BuildGameScene(Engine& engine) {
         gun->gameObject()->SetActive(guns->allGunScript.empty());
         guns->allGunScript.push_back(gun);
     }
-    BuildCrateContent(kit, builder);
     BuildShootingContent(scene, *guns, sounds);
     BuildCompetitionContent(kit, *board, *opponents, *targets);
     BuildPlateKindsContent(scene, *game, *targets, sounds);
@@ -112,6 +111,7 @@ GameObject* BuildGameScene(Engine& engine) {
     BuildCityContent(scene, *game, *targets, sounds);
     BuildTutorialContent(kit, *tutorial, *game, guns->allGunScript);
     BuildScreens(engine, *managers);
+    BuildCrateContent(kit, builder, *managers);
     if (auto* ui = managers->GetComponent<UIManager>()) BuildClaimContent(scene, *ui);
     BuildBonusContent(engine, *managers, sounds);
     BuildPathMapContent(kit, *managers);
