@@ -130,6 +130,21 @@ const std::vector<std::shared_ptr<Texture>>& SkinPatterns() {
     return skins;
 }
 
+std::shared_ptr<Sprite> BaseSkinPicture() {
+    static const auto sprite = [] {
+        auto t = std::make_shared<Texture>("baseSkin", kSkinSize, kSkinSize);
+        for (int y = 0; y < kSkinSize; ++y)
+            for (int x = 0; x < kSkinSize; ++x) {
+                const float v = static_cast<float>(y) / kSkinSize;
+                const float grain = (Hash(x, y / 3, 71) - 0.5f) * 0.08f;
+                const float g = 0.42f + 0.3f * v + grain;
+                t->SetPixel(x, y, {g, g, g * 1.04f, 1});
+            }
+        return Sprite::Whole(t, "baseSkin");
+    }();
+    return sprite;
+}
+
 std::shared_ptr<Sprite> GunPicture(const GameObject& model, int width, int height) {
     struct Part {
         Bounds b;

@@ -15,6 +15,8 @@ namespace shop_art {
 // Skin patterns by skin number: 0 is the base look (plain white, so the parts
 // keep their own colours), the others are painted patterns. Shared, made once.
 const std::vector<std::shared_ptr<Texture>>& SkinPatterns();
+// The base look's picture on its skin button: brushed steel.
+std::shared_ptr<Sprite> BaseSkinPicture();
 // A side view of the gun model under `model` (barrel along +z drawn to the
 // right), from its parts' bounds and colours.
 std::shared_ptr<Sprite> GunPicture(const GameObject& model, int width, int height);

@@ -1,5 +1,6 @@
 #include "content/ShopContent.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -57,8 +58,8 @@ void OwnMaterials(GameObject* root, const std::string& owner) {
     }
 }
 
-// The centre of the parts under `root`, in world space.
-Vec3 PartsCentre(const GameObject& root) {
+// The bounds of the parts under `root`, in world space.
+Bounds PartsBounds(const GameObject& root) {
     Bounds all;
     bool first = true;
     for (MeshRenderer* r : root.GetComponentsInChildren<MeshRenderer>(true)) {
@@ -69,7 +70,7 @@ Vec3 PartsCentre(const GameObject& root) {
             all.Encapsulate(r->worldBounds());
         first = false;
     }
-    return all.center;
+    return all;
 }
 
 GameObject* ChildNamed(GameObject* parent, const std::string& name) {
@@ -160,7 +161,7 @@ void BuildRoom(SceneKit& kit, GameObject* root) {
              {0.04f, 5.2f, 12.4f}, ds::kPegBoard);
     for (int row = 0; row < 4; ++row)
         kit.Part("shelf" + std::to_string(row), root, P::Cube,
-                 {wallX - 0.35f, ds::kBottomRowY + row * ds::kRowSpacing - 0.38f, 0},
+                 {wallX - 0.35f, ds::kBottomRowY + row * ds::kRowSpacing - ds::kShelfBelow, 0},
                  {0.9f, 0.05f, 12.2f}, ds::kShelf);
     kit.Part("shopFloor", root, P::Cube, {-4.5f, design::kGroundY + 0.03f, 0}, {6.2f, 0.1f, 14.4f},
              ds::kShopFloor);
@@ -193,8 +194,12 @@ ShopItem* BuildItem(SceneKit& kit, GunBuilder& builder, const GunSpec& spec, int
     GameObject* model = builder.BuildModel(spec, root);
     model->name = "original";
     OwnMaterials(model, root->name);
+    const float length = std::max(PartsBounds(*model).size.z, 0.01f);
+    const float display =
+        std::clamp(ds::kDisplayLength / length, ds::kMinDisplayScale, ds::kMaxDisplayScale);
+    model->transform().SetLocalScale(model->transform().localScale() * display);
     // Turned about its middle, not about the trigger.
-    const Vec3 offset = root->transform().position() - PartsCentre(*model);
+    const Vec3 offset = root->transform().position() - PartsBounds(*model).center;
     model->transform().SetLocalPosition(offset);
 
     // Its outline painted on the back wall stays when the gun steps forward.
@@ -203,7 +208,8 @@ ShopItem* BuildItem(SceneKit& kit, GunBuilder& builder, const GunSpec& spec, int
     GameObject* flat = builder.BuildModel(spec, painted);
     flat->transform().SetLocalPosition({0, offset.y, offset.z});
     const Vec3 s = flat->transform().localScale();
-    flat->transform().SetLocalScale({s.x * ds::kSilhouetteDepth, s.y, s.z});
+    flat->transform().SetLocalScale(
+        {s.x * display * ds::kSilhouetteDepth, s.y * display, s.z * display});
     auto dark = kit.MaterialFor(ds::kSilhouette);
     for (MeshRenderer* r : flat->GetComponentsInChildren<MeshRenderer>(true))
         r->SetSharedMaterial(dark);
@@ -239,7 +245,12 @@ void BuildTabs(SheetKit& b, RectTransform* sheet, UIManager& ui, ShopManager& sh
     for (int t = 0; t < kGunTypes; ++t) {
         const float x = (static_cast<float>(t) - 2.0f) * ds::kTabSpacing;
         RectTransform* tab = b.Rect("ShopTab" + std::to_string(t), tabs, ds::kTabSize, {x, 0});
-        Image* image = b.Rounded(tab, screen::kBlue, 30, true);
+        // The face's colour is in its picture: the tab's tint greys it when not chosen.
+        Image* image =
+            b.Picture(tab,
+                      screens_art::RoundedRect(static_cast<int>(ds::kTabSize.x),
+                                               static_cast<int>(ds::kTabSize.y), 30, screen::kBlue),
+                      Color::White(), true);
         b.Label(
             b.Rect("ShopTabCaption" + std::to_string(t), tab, ds::kTabSize - Vec2(20, 24), {0, 0}),
             kTabCaptions[t], 34, screen::kText);
@@ -303,7 +314,10 @@ void BuildSkinImages(SheetKit& b, UIManager& ui, ShopManager& shop) {
                       ds::kSkinRowSpacing * (0.5f - static_cast<float>(line)) + 14};
         RectTransform* rt = b.Rect(name, container->gameObject(), size, at);
         Image* image =
-            b.Picture(rt, Sprite::Whole(patterns[static_cast<size_t>(i)]), Color::White(), true);
+            b.Picture(rt,
+                      i == 0 ? shop_art::BaseSkinPicture()
+                             : Sprite::Whole(patterns[static_cast<size_t>(i)]),
+                      Color::White(), true);
         auto* button = rt->gameObject()->AddComponent<Button>();
         button->targetGraphic = image;
         button->onClick.AddOperation(shop, "ChangeSkin", i);
@@ -388,6 +402,12 @@ void BuildShopContent(SceneKit& kit, GameObject& managers) {
     SheetKit b(scene);
     RectTransform* sheet = ui->shopBackground;
     if (!sheet) throw ContentError("BuildShopContent: the screens have no shop sheet");
+    // A shorter card with the kind label for a title: the wall shows above it.
+    sheet->sizeDelta = ds::kSheetSize;
+    if (auto* card = sheet->gameObject()->GetComponent<Image>())
+        card->sprite = screens_art::RoundedRect(static_cast<int>(ds::kSheetSize.x),
+                                                static_cast<int>(ds::kSheetSize.y), 60);
+    if (GameObject* title = ChildNamed(sheet->gameObject(), "ShopTitle")) title->SetActive(false);
     BuildTabs(b, sheet, *ui, *shop);
     BuildRow(b, sheet, *ui);
     BuildSkinImages(b, *ui, *shop);
