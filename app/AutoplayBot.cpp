@@ -276,6 +276,9 @@ void AutoplayBot::Frame() {
         case GameState::IN_CRATE_OPENING:
             InCrate();
             break;
+        case GameState::IN_SHOP:
+            InShop();
+            break;
         default:
             // Screens the bot has no business in: leave them by their close buttons.
             if (!TapButton("CupGalleryCloseButton") && !TapButton("HomeButton")) WaitFor(0.5);
@@ -342,6 +345,7 @@ void AutoplayBot::InMenu() {
             TapButton("CupGalleryButton"))
             return;
     }
+    if (GoShopping()) return;
     if (!TapButton("TapToPlay")) WaitFor(0.3);
 }
 

@@ -47,7 +47,8 @@ Gun* GunBuilder::Build(const GunSpec& spec, GameObject* parent) {
     GameObject* root =
         kit_.Point(spec.name, parent, design::kGunRest.position, design::kGunRest.euler);
     GameObject* model = kit_.Point("model", root, {0, 0, 0});
-    Model m = Shape(model, spec);
+    model->transform().SetLocalScale(Vec3(spec.size));
+    Model m = Parts(model, spec);
     m.muzzle *= spec.size;
     m.magazineSeat *= spec.size;
     m.magazineSize *= spec.size;
@@ -86,32 +87,41 @@ Gun* GunBuilder::Build(const GunSpec& spec, GameObject* parent) {
 }
 
 GameObject* GunBuilder::BuildModel(const GunSpec& spec, GameObject* parent) {
-    GameObject* model = kit_.Point(spec.name, parent, {0, 0, 0});
-    Shape(model, spec);
+    GameObject* model = kit_.Point("model", parent, {0, 0, 0});
+    model->transform().SetLocalScale(Vec3(spec.size));
+    Parts(model, spec);
     return model;
 }
 
-GunBuilder::Model GunBuilder::Shape(GameObject* model, const GunSpec& spec) {
-    model->transform().SetLocalScale(Vec3(spec.size));
+GunBuilder::Model GunBuilder::Parts(GameObject* model, const GunSpec& spec) {
+    Model m;
     switch (spec.model) {
         case GunModel::Pistol:
-            return Pistol(model, spec);
+            m = Pistol(model, spec);
+            break;
         case GunModel::Revolver:
-            return Revolver(model, spec);
+            m = Revolver(model, spec);
+            break;
         case GunModel::MachinePistol:
-            return MachinePistol(model, spec);
+            m = MachinePistol(model, spec);
+            break;
         case GunModel::PumpShotgun:
-            return PumpShotgun(model, spec);
+            m = PumpShotgun(model, spec);
+            break;
         case GunModel::DoubleBarrel:
-            return DoubleBarrel(model, spec);
+            m = DoubleBarrel(model, spec);
+            break;
         case GunModel::Smg:
-            return Smg(model, spec);
+            m = Smg(model, spec);
+            break;
         case GunModel::Rifle:
-            return Rifle(model, spec);
+            m = Rifle(model, spec);
+            break;
         case GunModel::Sniper:
-            return Sniper(model, spec);
+            m = Sniper(model, spec);
+            break;
     }
-    return {};
+    return m;
 }
 
 // --- Models: barrel along +z, sights up, origin at the trigger ----------------

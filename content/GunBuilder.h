@@ -26,8 +26,8 @@ class GunBuilder {
     GunBuilder(SceneKit& kit, Links links) : kit_(kit), links_(links) {}
 
     Gun* Build(const GunSpec& spec, GameObject* parent);
-    // The model alone, scaled, for a gun on show: no gun component, muzzle,
-    // magazine or bullets. Barrel along the object's +z.
+    // The gun's model alone (barrel along +z, origin at the trigger), as the
+    // shop's wall shows it; its parts take the kit's shared materials.
     GameObject* BuildModel(const GunSpec& spec, GameObject* parent);
 
   private:
@@ -39,7 +39,7 @@ class GunBuilder {
         Vec3 scopeEye{0, 0, 0};
     };
 
-    Model Shape(GameObject* model, const GunSpec& spec);
+    Model Parts(GameObject* model, const GunSpec& spec);
     Model Pistol(GameObject* root, const GunSpec& s);
     Model Revolver(GameObject* root, const GunSpec& s);
     Model MachinePistol(GameObject* root, const GunSpec& s);
