@@ -47,6 +47,8 @@ constexpr double kLoadDragSeconds = 0.35;
 constexpr double kLoadHoldSeconds = 0.25;
 // How long the bot looks at a crate's prize before it presses.
 constexpr double kCrateLookSeconds = 1.2;
+// How often the bot takes the skin offer's ad.
+constexpr float kOfferTakenShare = 0.5f;
 // How often the bot watches the ad for the multiplied claim.
 constexpr float kMultipliedShare = 0.3f;
 
@@ -338,6 +340,18 @@ void AutoplayBot::InMenu() {
     }
     // Give the menu a moment, as a person would, then tap to play.
     if (engine_.clock.unscaledTime - stateSince_ < 0.8) return;
+    // The skin offer over the menu: watch its ad once, or turn it down.
+    if (ui && Shown(ui->offerScreen)) {
+        if (!offerTried_ && random_.Value() < kOfferTakenShare && TapButton("OfferClaimButton")) {
+            offerTried_ = true;
+            WaitFor(0.5);
+            return;
+        }
+        offerTried_ = true;
+        if (!TapButton("OfferCloseButton")) WaitFor(0.3);
+        return;
+    }
+    offerTried_ = false;
     // A cup just won: look at it in the gallery once (its back button leaves it).
     if (auto* cups = CupManager::Instance; cups && cups->cupUnlockState != cupsSeen_) {
         cupsSeen_ = cups->cupUnlockState;

@@ -137,6 +137,7 @@ class AutoplayBot {
     // This crate: the rewarded claim was tried once.
     bool crateAdTried_ = false;
     double crateLookedAt_ = -1;  // when its first button was seen ready
+    bool offerTried_ = false;    // the skin offer on screen was answered once
     std::vector<int> cupsSeen_;  // the cups won when the bot last looked
 };
 

@@ -12,6 +12,7 @@
 #include "content/Designer.h"
 #include "content/GunBuilder.h"
 #include "content/GunCatalog.h"
+#include "content/OfferContent.h"
 #include "content/PathMapContent.h"
 #include "content/PlateKindsContent.h"
 #include "content/SceneKit.h"
@@ -117,6 +118,7 @@ GameObject* BuildGameScene(Engine& engine) {
     BuildBonusContent(engine, *managers, sounds);
     BuildPathMapContent(kit, *managers);
     BuildShopContent(kit, *managers);
+    BuildOfferContent(kit, *managers);
     BuildUtilityOverlay(scene);
     BuildSoundContent(engine, *managers, *sounds);
     return managers;

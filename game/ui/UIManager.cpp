@@ -78,6 +78,8 @@ void UIManager::DeclareOperations(OperationTable<UIManager>& ops) {
     ops.Add("UpdateGunUIElements", &UIManager::UpdateGunUIElements);
     ops.Add("SetOfferScreen", &UIManager::SetOfferScreen);
     ops.Add("CloseOfferScreen", &UIManager::CloseOfferScreen);
+    ops.Add("ClaimOfferSkinWithRewared", &UIManager::ClaimOfferSkinWithRewared);
+    ops.Add("ClaimOfferSkinWithRewaredCallback", &UIManager::ClaimOfferSkinWithRewaredCallback);
     ops.Add("SetEndScreenGunFillCamera", &UIManager::SetEndScreenGunFillCamera);
     ops.Add("CloseEndScreenFillCamera", &UIManager::CloseEndScreenFillCamera);
 }
