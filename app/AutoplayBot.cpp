@@ -406,7 +406,11 @@ void AutoplayBot::Shooting() {
         const float spread =
             (1.0f - skill_) * 0.9f * std::pow(0.6f, static_cast<float>(++sprayTries_));
         aimJitter_ = {0, random_.Range(-spread, spread), random_.Range(-spread, spread)};
-        actStarted_ = engine_.clock.unscaledTime;
+        // A press that found nothing under the aim never fires (the last
+        // stage's aim may point over a tall stand): lift and press again,
+        // now aimed at the target.
+        Release();
+        act_ = Act::Idle;
     }
 }
 
