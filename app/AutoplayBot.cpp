@@ -409,8 +409,11 @@ void AutoplayBot::Shooting() {
         // A press that found nothing under the aim never fires (the last
         // stage's aim may point over a tall stand): lift and press again,
         // now aimed at the target.
-        Release();
-        act_ = Act::Idle;
+        Gun* gun = GunManager::Instance ? GunManager::Instance->currentGun : nullptr;
+        if (gun && !engine_.scheduler.IsPending(*gun, "Shoot")) {
+            Release();
+            act_ = Act::Idle;
+        }
     }
 }
 
