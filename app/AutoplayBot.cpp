@@ -264,6 +264,11 @@ void AutoplayBot::Frame() {
         case GameState::BONUS_LEVEL_END:
             LevelEnded();
             break;
+        case GameState::IN_CUP_GALLERY:
+            // A look at the cups, as a player would, then back.
+            if (engine_.clock.unscaledTime - stateSince_ < 1.5) break;
+            if (!TapButton("CupGalleryCloseButton")) WaitFor(0.5);
+            break;
         default:
             // Screens the bot has no business in: leave them by their close buttons.
             if (!TapButton("CupGalleryCloseButton") && !TapButton("HomeButton")) WaitFor(0.5);
