@@ -264,6 +264,11 @@ void AutoplayBot::Frame() {
         case GameState::BONUS_LEVEL_END:
             LevelEnded();
             break;
+        case GameState::IN_CUP_GALLERY:
+            // A look at the cups, as a player would, then back.
+            if (engine_.clock.unscaledTime - stateSince_ < 1.5) break;
+            if (!TapButton("CupGalleryCloseButton")) WaitFor(0.5);
+            break;
         default:
             // Screens the bot has no business in: leave them by their close buttons.
             if (!TapButton("CupGalleryCloseButton") && !TapButton("HomeButton")) WaitFor(0.5);
@@ -298,7 +303,13 @@ bool AutoplayBot::PassRatePopup() {
 // Watch the walk (and a boss level's cup ceremony) as a player would, then
 // press next once it works.
 void AutoplayBot::PassPathMap() {
-    if (engine_.clock.unscaledTime - stateSince_ < 1.5) return;  // the walk
+    const double open = engine_.clock.unscaledTime - stateSince_;
+    if (open < 1.5) return;
+    // Until the man reaches the next node; a map whose walk never ends is
+    // left after the longest walk there is.
+    if (const auto* map = PathManager::Instance;
+        map && !map->arrived() && open < map->ceremonyWalkDelay + map->walkSeconds + 2)
+        return;
     if (!TapButton("PathNextButton")) WaitFor(0.3);
 }
 // -----------------------------------------------------------------------------
