@@ -43,6 +43,12 @@ inline constexpr float kPopupFontSize = 6.0f;
 inline constexpr float kPopupMaxScreenHeight = 0.08f;
 inline constexpr Color kRingPopupColor{1.0f, 0.86f, 0.2f, 1};
 inline constexpr Color kScorePopupColor{1.0f, 1.0f, 1.0f, 1};
+// How much larger than modelled each theme kind draws and hits its targets, so
+// that every one of them reads at least 40 pixels across on a 540x960 screen
+// from the firing position. Colliders grow with the look; the stand, its
+// backboard and the rivals' stands keep their places.
+inline constexpr std::array<float, 10> kThemeTargetScale = {1.0f,  1.0f, 1.75f, 2.2f, 1.85f,
+                                                            1.55f, 1.3f, 1.8f,  1.2f, 2.2f};
 // The obstacles stand this far in front of the board; their holder's x runs
 // across the lane, so sliding it to x = 1 moves the obstacle aside.
 inline constexpr Vec3 kObstacleFrame{-0.5f, 0, 0};

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "content/SceneKit.h"
@@ -228,12 +229,18 @@ void TargetStandBuilder::EmptyVariants(Target& target) {
     places(farm, {"fence", "hayLeft", "hayRight", "holder1", "post1", "post2", "post3", "holder2",
                   "holder3", "anchor1", "anchor2", "anchor3"});
     places(target.targets[4], {"wall", "crateLeft", "crateRight", "lamp", "cityAnchor"});
-    places(target.targets[5], {"workbench", "visuals", "bottleAnchor"});
+    const std::vector<GameObject*> garage =
+        places(target.targets[5], {"workbench", "visuals", "bottleAnchor"});
     places(target.targets[6], {"cellBars", "cellFloor", "cellRoof", "ropes"});
     GameObject* parking = places(target.targets[7], {"lot", "barrels"})[1];
-    places(parking, {"barrelHolder"});
-    places(target.targets[8], {"range", "archeryHolder"});
-    places(target.targets[9], {"rack", "plateHolder"});
+    GameObject* barrels = places(parking, {"barrelHolder"})[0];
+    GameObject* archery = places(target.targets[8], {"range", "archeryHolder"})[1];
+    GameObject* plates = places(target.targets[9], {"rack", "plateHolder"})[1];
+    // Targets built into these holders take their theme's size with them.
+    const std::pair<GameObject*, int> grown[] = {
+        {garage[1], 5}, {barrels, 7}, {archery, 8}, {plates, 9}};
+    for (const auto& [holder, kind] : grown)
+        holder->transform().SetLocalScale(Vec3(kThemeTargetScale[static_cast<size_t>(kind)]));
 }
 
 void TargetStandBuilder::Frame(GameObject* stand) {
