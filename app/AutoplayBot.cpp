@@ -9,6 +9,8 @@
 #include "game/competition/ScoreboardManager.h"
 #include "game/economy/ClaimController.h"
 #include "game/economy/CrateOpening.h"
+#include "game/economy/GunSelectionUIElement.h"
+#include "game/economy/ShopManager.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/GunManager.h"
 #include "game/flow/LevelManager.h"
@@ -47,6 +49,8 @@ constexpr double kLoadDragSeconds = 0.35;
 constexpr double kLoadHoldSeconds = 0.25;
 // How long the bot looks at a crate's prize before it presses.
 constexpr double kCrateLookSeconds = 1.2;
+// Seconds between shots above which the bot swaps to a quicker owned gun.
+constexpr float kSlowGunSeconds = 0.6f;
 // How often the bot takes the skin offer's ad.
 constexpr float kOfferTakenShare = 0.5f;
 // How often the bot watches the ad for the multiplied claim.
@@ -371,7 +375,31 @@ void AutoplayBot::InMenu() {
             return;
     }
     if (GoShopping()) return;
+    if (PreferQuickGun()) return;
     if (!TapButton("TapToPlay")) WaitFor(0.3);
+}
+
+// A slow gun in hand (a sniper from a crate): take a quicker one the spinner
+// shows, owned already, as a player going for points would.
+bool AutoplayBot::PreferQuickGun() {
+    auto* ui = UIManager::Instance;
+    auto* guns = GunManager::Instance;
+    auto* gm = GameManager::Instance;
+    auto* shop = ShopManager::Instance;
+    if (!ui || !guns || !gm || !shop || gm->gameState != GameState::IN_MAIN_MENU) return false;
+    auto rate = [guns](int gun) {
+        return gun >= 0 && static_cast<size_t>(gun) < guns->allGunScript.size()
+                   ? guns->allGunScript[static_cast<size_t>(gun)]->rateOfFire
+                   : 1e9f;
+    };
+    const float now = rate(shop->currentGunIndex);
+    if (now <= kSlowGunSeconds) return false;
+    GunSelectionUIElement* best = nullptr;
+    for (GunSelectionUIElement* slot : {ui->previousGunSpinner, ui->RewardedGunSpinner})
+        if (slot && shop->IsOwned(slot->index) && rate(slot->index) < now &&
+            (!best || rate(slot->index) < rate(best->index)))
+            best = slot;
+    return best && TapButton(best->gameObject()->name);
 }
 
 void AutoplayBot::Loading() {

@@ -55,6 +55,7 @@ class AutoplayBot {
     void Shooting();
     void LevelEnded();
     void InCrate();
+    bool PreferQuickGun();
     bool crateButtonReady(std::string_view name) const;
     // Counts the level once and tells onLevel.
     void ReportLevel(bool won);

@@ -7,6 +7,7 @@
 
 #include "content/GameScene.h"
 #include "game/economy/CrateOpening.h"
+#include "game/economy/ShopItem.h"
 #include "game/economy/ShopManager.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelManager.h"
@@ -72,6 +73,8 @@ class CrateWorld {
         gm.SetGameState(GameState::IN_MAIN_MENU);
         OwnOnly(owned);
         ShopManager::Instance->gunOrder = fallbackOrder;
+        UIManager::Instance->CloseOfferScreen();
+        UIManager::Instance->CloseEndScreenFillCamera();
         crate.GunGiveWays = 1;
         crate.giveOfferCounter = -1;
         LevelManager::Instance->currentLevel = 3;
@@ -86,6 +89,14 @@ class CrateWorld {
         unlock->init({{Zorvad::RewardedType::Gun, ShopManager::kGunCount}},
                      {Zorvad::RewardedType::Jersey}, {0});
         for (int g : owned) unlock->UnlockItem(Zorvad::RewardedType::Gun, g, false);
+        auto& shop = *ShopManager::Instance;
+        for (ShopItem* item : shop.gunsAtShop) {
+            item->isBought = Owns(item->index);
+            item->claimed = item->index == 0;
+            item->Init();
+        }
+        shop.selectedGunIndex = 0;
+        shop.ClaimGun();
     }
     static bool Owns(int gun) {
         return Zorvad::ZRVManager::instance->unlock->GetItem(Zorvad::RewardedType::Gun, gun);
