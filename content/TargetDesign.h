@@ -114,6 +114,7 @@ inline constexpr Color kWoodChip{0.55f, 0.38f, 0.20f, 1};
 inline constexpr Color kBoardFace{0.93f, 0.90f, 0.82f, 1};
 inline constexpr Color kBoardTrim{0.25f, 0.22f, 0.20f, 1};
 inline constexpr Color kBackboardWood{0.36f, 0.25f, 0.16f, 1};
+inline constexpr const char* kBackboardMaterial = "standBackboard";
 inline constexpr Color kFrameWood{0.42f, 0.28f, 0.16f, 1};
 
 }  // namespace rr::design::targets

@@ -16,6 +16,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CylinderCollider.h"
 #include "platform/physics/MeshCollider.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/tween/TweenAnimation.h"
@@ -254,7 +255,11 @@ void TargetStandBuilder::Frame(GameObject* stand) {
 
 void TargetStandBuilder::Backboard(GameObject* stand) {
     GameObject* back = kit_.Point("backboard", stand, {0, 0, 0});
-    kit_.Part("panel", back, P::Cube, kBackboardCentre, kBackboardSize, kBackboardWood);
+    GameObject* panel =
+        kit_.Part("panel", back, P::Cube, kBackboardCentre, kBackboardSize, kBackboardWood);
+    // One material for every stand's panel: the theme dresses them all at once.
+    panel->GetComponent<MeshRenderer>()->SetSharedMaterial(
+        kit_.NamedMaterial(kBackboardMaterial, kBackboardWood));
     const float top = kBackboardCentre.y + kBackboardSize.y * 0.5f;
     for (float z : {-1.0f, 1.0f})
         kit_.Part("post", back, P::Cube,
