@@ -178,6 +178,23 @@ std::shared_ptr<Texture> SurfaceTexture(Surface surface) {
     return made[i];
 }
 
+std::shared_ptr<Texture> StripeTexture(const Color& a, const Color& b, int width, int height,
+                                       int stripes, float slant) {
+    auto t = std::make_shared<Texture>("stripes", width, height);
+    const float period = static_cast<float>(width) / static_cast<float>(std::max(1, stripes));
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const float along = static_cast<float>(x) + slant * static_cast<float>(y);
+            const float f = std::fmod(along, period) / period;
+            // A soft pixel at each edge, and a dark rim along the long sides.
+            Color c = f < 0.5f ? a : b;
+            if (y == 0 || y == height - 1) c = {c.r * 0.55f, c.g * 0.55f, c.b * 0.55f, 1};
+            t->SetPixel(x, y, c);
+        }
+    t->MarkChanged();
+    return t;
+}
+
 std::shared_ptr<Texture> SkyGradient(const Color& horizon, const Color& zenith) {
     const int h = 256;
     auto t = std::make_shared<Texture>("skyGradient", 4, h);

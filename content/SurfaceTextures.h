@@ -24,6 +24,12 @@ enum class Surface {
 // The pattern for `surface`; nullptr for Plain (the material stays flat).
 std::shared_ptr<Texture> SurfaceTexture(Surface surface);
 
+// Paint of `a` and `b` in stripes: `stripes` of each across a texture
+// `width` x `height`, slanted by `slant` (0 straight across u, 1 at 45 degrees
+// in pixels); made anew each call.
+std::shared_ptr<Texture> StripeTexture(const Color& a, const Color& b, int width, int height,
+                                       int stripes, float slant);
+
 // A sky from `horizon` at the bottom to `zenith` at the top, eased so the
 // warm band stays low; made anew each call.
 std::shared_ptr<Texture> SkyGradient(const Color& horizon, const Color& zenith);
