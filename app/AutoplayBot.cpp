@@ -264,6 +264,9 @@ void AutoplayBot::Frame() {
         case GameState::BONUS_LEVEL_END:
             LevelEnded();
             break;
+        case GameState::IN_SHOP:
+            InShop();
+            break;
         case GameState::IN_CUP_GALLERY:
             // A look at the cups, as a player would, then back.
             if (engine_.clock.unscaledTime - stateSince_ < 1.5) break;
@@ -341,6 +344,7 @@ void AutoplayBot::InMenu() {
             TapButton("CupGalleryButton"))
             return;
     }
+    if (GoShopping()) return;
     if (!TapButton("TapToPlay")) WaitFor(0.3);
 }
 
