@@ -9,7 +9,8 @@
 namespace rr::design::shop {
 
 // --- Prices and skins, by gun number --------------------------------------------
-inline constexpr std::array<int, 17> kGunPrices{0,     5000,  8000,  12000, 9000,  11000,
+// The first gun to buy is in reach after a few levels.
+inline constexpr std::array<int, 17> kGunPrices{0,     2000,  8000,  12000, 9000,  11000,
                                                 14000, 10000, 13000, 16000, 12000, 15000,
                                                 18000, 22000, 20000, 24000, 28000};
 inline constexpr std::array<int, 17> kSkinCounts{4, 3, 5, 3, 4,  6, 3, 5, 4,
