@@ -10,6 +10,7 @@
 #include "game/bonus/Boss.h"
 #include "game/competition/ScoreboardManager.h"
 #include "game/economy/ClaimController.h"
+#include "game/economy/CrateOpening.h"
 #include "game/economy/ShopManager.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/GunManager.h"
@@ -94,8 +95,12 @@ void SetState(GameState state) {
     if (GameManager::Instance) GameManager::Instance->SetGameState(state);
 }
 
-bool HasAllGuns() {
-    return ShopManager::Instance && ShopManager::Instance->HasAllGuns();
+// No gun is left for a crate to hand out: every gun is owned, or the crate
+// order (which may name only some guns) has none left. The end screen then
+// fills the crate, not the next gun.
+bool NothingLeftToWin() {
+    const ShopManager* shop = ShopManager::Instance;
+    return shop && (shop->HasAllGuns() || shop->GetNextGunIndex() < 0);
 }
 
 void PrepareCurrentGun() {
@@ -143,7 +148,7 @@ void UIManager::OpenLevelComplete() {
         if (levelCompleteCrate)
             Tweens::Scale(levelCompleteCrate->transform(), kCrateShownScale, kCrateGrow)
                 .SetEase(Ease::OutBack);
-        if (HasAllGuns()) {
+        if (NothingLeftToWin()) {
             crateFill = crateObjectFill;
             SetActive(levelCompleteGunObject, false);
             SetActive(levelCompleteCrateObject, true);
@@ -232,8 +237,7 @@ void UIManager::NextButtonDecision() {
 
     const bool crateFull = GetCrateFillValue() == 1.0f;
     if (crateFull) {
-        // minimal: completed with the crate opening (StartCrateOpening); until
-        // then the crate goes straight on once the level has advanced, below
+        if (CrateOpening::Instance) CrateOpening::Instance->StartCrateOpening();
         SetState(GameState::IN_CRATE_OPENING);
     } else if (ShowPathScene) {
         SetState(GameState::IN_PATH_MAP);
@@ -267,19 +271,6 @@ void UIManager::NextButtonDecision() {
         if (bonus) bonus->StartBonusLevel(1);
         if (LevelManager::Instance) LevelManager::Instance->NextLevel();
     }
-    if (crateFull) CrateOpeningGoOn();
-}
-
-void UIManager::CrateOpeningGoOn() {
-    // minimal: completed with the crate opening, whose claim goes on to the
-    // shop, the path map or the main menu; the shop's first visit from a crate
-    // comes with it
-    if (StateNow() != GameState::IN_CRATE_OPENING) return;
-    if (ShowPathScene && PathManager::Instance) {
-        PathManager::Instance->OpenPathScene();
-        return;
-    }
-    SetState(GameState::IN_MAIN_MENU);
 }
 
 void UIManager::CloseLevelCompletePanel() {
@@ -288,7 +279,7 @@ void UIManager::CloseLevelCompletePanel() {
     if (levelCompleteCrate)
         Tweens::Scale(levelCompleteCrate->transform(), 0.0f, kCrateGrow).SetEase(Ease::InQuad);
     CloseOfferScreen();
-    if (!HasAllGuns()) CloseEndScreenFillCamera();
+    if (!NothingLeftToWin()) CloseEndScreenFillCamera();
     if (minigameEnd)
         if (auto* area = minigameEnd->GetComponent<RectTransform>())
             UiTweens::AnchorPosY(*area, kClaimAreaHiddenY, kSlide);
