@@ -162,7 +162,7 @@ TEST_P(ReRankTest, RowsSlideToTheirSlotsWithoutCoveringEachOther) {
                     << c.what << ": rows " << i << " and " << j << " overlap at frame " << f;
             }
     }
-    const std::vector<ScoreContainer*> ranked = board->ProcessScores();
+    const auto ranked = board->ProcessScores();
     Seconds(0.5);
     const Vec3 slots[3] = {board->firstPos, board->secondPos, board->thirdPos};
     for (int k = 0; k < 3; ++k) {
