@@ -95,6 +95,13 @@ TEST_F(ShopTest, AnOrderOfSomeGunsRunsOutWhileOthersAreStillLocked) {
     shop().BuyNextGunByOrder();
     EXPECT_EQ(shop().currentGunIndex, 2);
     EXPECT_FALSE(LedgerOwns(4));
+    // The level-complete screen has no next gun to show: it fills the crate.
+    board().player.score = 150;
+    game().SetGameState(GameState::LEVEL_END);
+    Frames(2);
+    EXPECT_FALSE(ui().levelCompleteGunObject->activeSelf());
+    EXPECT_TRUE(ui().levelCompleteCrateObject->activeSelf());
+    EXPECT_EQ(ui().crateFill, ui().crateObjectFill);
 }
 
 // --- Buying guns for money ----------------------------------------------------------
