@@ -164,6 +164,7 @@ Played PlayGame(const Options& options, const std::filesystem::path& recordPath)
     if (!recordPath.empty()) {
         recorder = std::make_unique<ReplayRecorder>(engine);
         recorder->ListenToTrace(engine.Add<Trace>(&engine));
+        recorder->ListenToClock();
         recorder->AddRunPath(out.dataFolder.string(), "<data>");
         recorder->AddRunPath(options.services.remoteConfigFile.string(), "<remote>");
     }
@@ -182,10 +183,12 @@ Played PlayGame(const Options& options, const std::filesystem::path& recordPath)
     if (!options.headless) {
         window = std::make_unique<WindowRunner>(engine);
         std::string reason;
+        if (recorder) recorder->HoldDigest(true);
         if (!window->Open(options.window, reason)) {
             fmt::print("range-rivals: no window ({}); running headless instead\n", reason);
             window.reset();
         }
+        if (recorder) recorder->HoldDigest(false);
     }
     if (recorder) {
         header.screenWidth = Screen::width;
@@ -234,8 +237,11 @@ Played PlayGame(const Options& options, const std::filesystem::path& recordPath)
     bool shotOk = true;
     if (options.screenshotAtFrame)
         limits.afterFrame = [&](uint64_t frame) {
-            if (frame == *options.screenshotAtFrame)
-                shotOk = window->WriteScreenshot(options.screenshotAtFile, error);
+            if (frame != *options.screenshotAtFrame) return;
+            // The picture is the run's, not the game's: its log line is left out of the digest.
+            if (recorder) recorder->HoldDigest(true);
+            shotOk = window->WriteScreenshot(options.screenshotAtFile, error);
+            if (recorder) recorder->HoldDigest(false);
         };
     const bool ran = window->Run(limits, error);
     if (recorder) recorder->Close();
@@ -331,6 +337,7 @@ int PlayReplay(const Options& options) {
         Engine engine(game.seed);
         ReplayPlayer player(engine, replay);
         player.ListenToTrace(engine.Add<Trace>(&engine));
+        player.FeedClock();
         player.AddRunPath(folder.string(), "<data>");
         player.AddRunPath(remote.string(), "<remote>");
         ServiceOptions services = game.services;
@@ -346,10 +353,12 @@ int PlayReplay(const Options& options) {
         if (!game.headless) {
             window = std::make_unique<WindowRunner>(engine);
             std::string reason;
+            player.HoldDigest(true);
             if (!window->Open(game.window, reason)) {
                 fmt::print(stderr, "range-rivals: no window for the replay ({})\n", reason);
                 return 1;
             }
+            player.HoldDigest(false);
         }
         // The screen the session was played on, as its window left it.
         Screen::width = replay.screenWidth;
@@ -367,8 +376,10 @@ int PlayReplay(const Options& options) {
             bool shotOk = true;
             if (options.screenshotAtFrame)
                 limits.afterFrame = [&](uint64_t frame) {
-                    if (frame == *options.screenshotAtFrame)
-                        shotOk = window->WriteScreenshot(options.screenshotAtFile, error);
+                    if (frame != *options.screenshotAtFrame) return;
+                    player.HoldDigest(true);
+                    shotOk = window->WriteScreenshot(options.screenshotAtFile, error);
+                    player.HoldDigest(false);
                 };
             if (!window->Run(limits, error) || !shotOk) {
                 fmt::print(stderr, "range-rivals: {}\n", error);

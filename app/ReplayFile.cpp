@@ -166,6 +166,22 @@ bool ParseFrame(const json& j, uint64_t expected, float previousDt, ReplayFile::
         for (const json& a : j["ads"])
             if (a.is_string()) f.ads.push_back(a.get<std::string>());
     }
+    if (j.contains("clock")) {
+        if (!j["clock"].is_array()) {
+            why = "clock is not a list";
+            return false;
+        }
+        for (const json& c : j["clock"]) {
+            if (!c.is_array() || c.size() != 2 || !c[0].is_string() || !c[1].is_number_integer() ||
+                (c[0] != "s" && c[0] != "ms")) {
+                why = "a clock reading is damaged: " + Dump(c);
+                return false;
+            }
+            f.clock.emplace_back(
+                c[0] == "s" ? Clock::WallRead::UnixSeconds : Clock::WallRead::Milliseconds,
+                c[1].get<int64_t>());
+        }
+    }
     if (j.contains("n")) {
         if (!j["n"].is_number_unsigned() || !j.contains("h") || !j["h"].is_string()) {
             why = "the trace digest is damaged";
@@ -239,6 +255,14 @@ void ReplayFile::AppendFrameLine(std::string& out, uint64_t index, const Frame& 
     if (!frame.ads.empty()) {
         out += ",\"ads\":";
         out += Dump(json(frame.ads));
+    }
+    if (!frame.clock.empty()) {
+        out += ",\"clock\":[";
+        for (size_t i = 0; i < frame.clock.size(); ++i)
+            fmt::format_to(std::back_inserter(out), "{}[\"{}\",{}]", i ? "," : "",
+                           frame.clock[i].first == Clock::WallRead::UnixSeconds ? "s" : "ms",
+                           frame.clock[i].second);
+        out += ']';
     }
     if (frame.traceLines > 0)
         fmt::format_to(std::back_inserter(out), ",\"n\":{},\"h\":\"{:016x}\"", frame.traceLines,

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/input/Input.h"
+#include "platform/time/Clock.h"
 #include "platform/ui/UiSystem.h"
 
 namespace rr {
@@ -30,6 +31,8 @@ struct ReplayFile {
         std::vector<Text> text;
         std::optional<std::pair<int, int>> screen;  // the window's new size before the frame
         std::vector<std::string> ads;               // the ads' answers in this frame
+        // The system clock's values read in this frame (or before it), in order.
+        std::vector<std::pair<Clock::WallRead, int64_t>> clock;
         uint32_t traceLines = 0;
         uint64_t traceDigest = 0;
     };

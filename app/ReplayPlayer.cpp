@@ -6,6 +6,7 @@
 #include "platform/core/Screen.h"
 #include "platform/input/Input.h"
 #include "platform/services/Trace.h"
+#include "platform/time/Clock.h"
 #include "platform/time/Engine.h"
 #include "platform/ui/UiSystem.h"
 
@@ -25,6 +26,18 @@ ReplayPlayer::~ReplayPlayer() {
     if (trace_) trace_->SetLineListener(nullptr);
     if (auto* input = engine_.Get<Input>()) input->feed = nullptr;
     if (systemId_) engine_.RemoveSystem(systemId_);
+    Clock::wallClockHook = nullptr;
+}
+
+void ReplayPlayer::FeedClock() {
+    Clock::wallClockHook = [this](Clock::WallRead what, int64_t read) {
+        if (next_ >= replay_.frames.size()) return read;
+        const auto& values = replay_.frames[next_].clock;
+        // A replay that asks for more, or for another reading, has parted; its
+        // trace says where.
+        if (clockRead_ >= values.size() || values[clockRead_].first != what) return read;
+        return values[clockRead_++].second;
+    };
 }
 
 void ReplayPlayer::ListenToTrace(Trace& trace) {
@@ -85,6 +98,7 @@ bool ReplayPlayer::StepNext() {
     }
     digest_.Reset();
     ++next_;
+    clockRead_ = 0;
     return !parted();
 }
 

@@ -29,6 +29,10 @@ class ReplayPlayer {
     void AddRunPath(const std::string& path, const std::string& mark) {
         digest_.AddPath(path, mark);
     }
+    // Around opening the window (see TraceDigest::Hold).
+    void HoldDigest(bool held) { digest_.Hold(held); }
+    // Hands back the system clock's recorded values (before anything reads it).
+    void FeedClock();
     // Feeds the input queue (once the engine's systems exist).
     void FeedInput();
     // Text the bot typed inside a frame is typed at the same point of the
@@ -53,6 +57,7 @@ class ReplayPlayer {
     Trace* trace_ = nullptr;
     TraceDigest digest_;
     size_t next_ = 0;
+    size_t clockRead_ = 0;  // values of frame next_ handed back
     int systemId_ = 0;
     std::optional<uint64_t> partedAt_;
     uint32_t partedLines_ = 0;

@@ -12,6 +12,7 @@
 #include "platform/core/Screen.h"
 #include "platform/input/Input.h"
 #include "platform/services/Trace.h"
+#include "platform/time/Clock.h"
 #include "platform/time/Engine.h"
 #include "platform/ui/UiSystem.h"
 
@@ -37,10 +38,18 @@ ReplayRecorder::~ReplayRecorder() {
 }
 
 void ReplayRecorder::Detach() {
+    Clock::wallClockHook = nullptr;
     if (trace_) trace_->SetLineListener(nullptr);
     trace_ = nullptr;
     if (auto* input = engine_.Get<Input>()) input->onPush = nullptr;
     if (auto* ui = engine_.Get<UiSystem>()) ui->onText = nullptr;
+}
+
+void ReplayRecorder::ListenToClock() {
+    Clock::wallClockHook = [this](Clock::WallRead what, int64_t read) {
+        frame_.clock.emplace_back(what, read);
+        return read;
+    };
 }
 
 void ReplayRecorder::ListenToTrace(Trace& trace) {

@@ -30,6 +30,10 @@ class ReplayRecorder {
     void AddRunPath(const std::string& path, const std::string& mark) {
         digest_.AddPath(path, mark);
     }
+    // Around opening the window (see TraceDigest::Hold).
+    void HoldDigest(bool held) { digest_.Hold(held); }
+    // Notes every read of the system clock (before anything reads it).
+    void ListenToClock();
     // Hears the input queue and the text entry (after the engine's systems exist).
     void ListenToInput();
 

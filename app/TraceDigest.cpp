@@ -44,6 +44,7 @@ std::string TraceDigest::Normalised(std::string_view line) const {
 }
 
 void TraceDigest::Add(std::string_view line) {
+    if (held_) return;
     bool mentions = false;
     for (const Path& p : paths_) mentions = mentions || line.find(p.path) != std::string_view::npos;
     if (!mentions) {

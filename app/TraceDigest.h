@@ -18,6 +18,10 @@ class TraceDigest {
     // Keeps the frame's lines as well, to show where a replay parts.
     void KeepLines(bool keep) { keep_ = keep; }
 
+    // While held, lines do not count: what the machine's window and sound
+    // device answered as they opened is not the game's to replay.
+    void Hold(bool held) { held_ = held; }
+
     void Add(std::string_view line);
     // The digest of the lines added since the last Reset, and how many.
     uint64_t value() const { return hash_; }
@@ -39,6 +43,7 @@ class TraceDigest {
     uint64_t hash_ = kOffset;
     uint32_t count_ = 0;
     bool keep_ = false;
+    bool held_ = false;
     std::vector<std::string> kept_;
 };
 
