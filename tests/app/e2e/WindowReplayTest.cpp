@@ -60,11 +60,22 @@ for i in $(seq 1 300); do
   W=$(xdotool search --name "Range Rivals" 2>/dev/null | head -1); [ -n "$W" ] && break; sleep 0.1
 done
 [ -z "$W" ] && { echo "no window"; kill $pid; exit 1; }
+# Waits for a trace line with $1, up to $2 tenths of a second.
+seen() { for i in $(seq 1 "$2"); do grep -q "$1" "$F/trace.jsonl" 2>/dev/null && return 0; sleep 0.1; done; return 1; }
+press() { xdotool mousemove --window "$W" "$1" "$2"; sleep 0.3; xdotool mousedown 1; sleep 0.3; xdotool mouseup 1; }
+seen '"screen":"nameEntry"' 600 || { echo "no name entry"; kill $pid; exit 1; }
+sleep 2
+# The name: tap the field, type, OK (again if the game was still busy).
+for try in 1 2 3; do
+  press 270 375; sleep 1
+  xdotool type --delay 150 "BOB"; sleep 1
+  press 270 470
+  seen '"kind":"name"' 50 && break
+done
+sleep 2
+press 270 590
+seen '"state":"LEVEL_STARTED"' 100 || press 270 590
 sleep 3
-xdotool mousemove --window "$W" 270 375 click 1; sleep 1
-xdotool type --delay 150 "BOB"; sleep 1
-xdotool mousemove --window "$W" 270 470 click 1; sleep 3
-xdotool mousemove --window "$W" 270 590 click 1; sleep 4
 for k in 1 2 3 4 5 6 7 8; do
   xdotool mousemove --window "$W" 270 760 mousedown 1; sleep 0.3
   xdotool mousemove --window "$W" 280 700; sleep 0.3
