@@ -264,6 +264,14 @@ void AutoplayBot::Frame() {
         case GameState::BONUS_LEVEL_END:
             LevelEnded();
             break;
+        case GameState::IN_SHOP:
+            InShop();
+            break;
+        case GameState::IN_CUP_GALLERY:
+            // A look at the cups, as a player would, then back.
+            if (engine_.clock.unscaledTime - stateSince_ < 1.5) break;
+            if (!TapButton("CupGalleryCloseButton")) WaitFor(0.5);
+            break;
         default:
             // Screens the bot has no business in: leave them by their close buttons.
             if (!TapButton("CupGalleryCloseButton") && !TapButton("HomeButton")) WaitFor(0.5);
@@ -298,7 +306,13 @@ bool AutoplayBot::PassRatePopup() {
 // Watch the walk (and a boss level's cup ceremony) as a player would, then
 // press next once it works.
 void AutoplayBot::PassPathMap() {
-    if (engine_.clock.unscaledTime - stateSince_ < 1.5) return;  // the walk
+    const double open = engine_.clock.unscaledTime - stateSince_;
+    if (open < 1.5) return;
+    // Until the man reaches the next node; a map whose walk never ends is
+    // left after the longest walk there is.
+    if (const auto* map = PathManager::Instance;
+        map && !map->arrived() && open < map->ceremonyWalkDelay + map->walkSeconds + 2)
+        return;
     if (!TapButton("PathNextButton")) WaitFor(0.3);
 }
 // -----------------------------------------------------------------------------
@@ -330,6 +344,7 @@ void AutoplayBot::InMenu() {
             TapButton("CupGalleryButton"))
             return;
     }
+    if (GoShopping()) return;
     if (!TapButton("TapToPlay")) WaitFor(0.3);
 }
 
@@ -406,7 +421,14 @@ void AutoplayBot::Shooting() {
         const float spread =
             (1.0f - skill_) * 0.9f * std::pow(0.6f, static_cast<float>(++sprayTries_));
         aimJitter_ = {0, random_.Range(-spread, spread), random_.Range(-spread, spread)};
-        actStarted_ = engine_.clock.unscaledTime;
+        // A press that found nothing under the aim never fires (the last
+        // stage's aim may point over a tall stand): lift and press again,
+        // now aimed at the target.
+        Gun* gun = GunManager::Instance ? GunManager::Instance->currentGun : nullptr;
+        if (gun && !engine_.scheduler.IsPending(*gun, "Shoot")) {
+            Release();
+            act_ = Act::Idle;
+        }
     }
 }
 

@@ -42,6 +42,10 @@ class AutoplayBot {
     int levelsDone() const { return levelsDone_; }
     int levelsWon() const { return won_; }
     std::function<void(const Report&)> onLevel;
+    // In the menu, go to the shop whenever a gun is affordable: buy it, look
+    // at a skin (buying it when the money allows) and go home with it in hand.
+    void SetShopping(bool on) { shopping_ = on; }
+    int gunsBought() const { return gunsBought_; }
 
   private:
     enum class Act { Idle, Aiming, Spraying };
@@ -70,6 +74,18 @@ class AutoplayBot {
     // Where a target on a moving holder (a turning plate wheel) will be when
     // the shot gets there, from how far it moved since the last frame.
     Vec3 Led(GameObject* target, const Vec3& at);
+
+    // --- The shop (AutoplayBotShop.cpp) ------------------------------------
+    // The first gun in shop order the bot does not own and can pay; -1 when none.
+    int AffordableGun() const;
+    // In the menu: true when it has gone to the shop.
+    bool GoShopping();
+    void InShop();
+    bool shopping_ = false;
+    int shopTarget_ = -1;
+    int shopTaps_ = 0;
+    bool skinLooked_ = false;
+    int gunsBought_ = 0;
 
     // --- Boss levels (AutoplayBotBoss.cpp) ---------------------------------
     // Holds the trigger and sweeps the aim over what the level pays for.

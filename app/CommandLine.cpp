@@ -55,6 +55,8 @@ Options:
   --seed N               seed of the game's random generator (default 1)
   --autoplay N           a bot plays N levels from the main menu through pointer events
   --autoplay-skill K     how well the bot aims, 0 to 1 (default 0.8)
+  --autoplay-shop        the bot buys the first gun it can pay in the shop, looks at
+                         a skin (buying it when it can) and plays on with that gun
   --frame-time S|MIN:MAX headless frames of S seconds, or of seeded random lengths
                          from MIN to MAX (e.g. 1/60:1/8, like a slow window)
   --set-pref KEY=VALUE   seed a stored setting before the game starts (repeatable;
@@ -166,6 +168,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             o.screenshotAtFile = args[++i];
         } else if (a == "--headless") {
             o.headless = true;
+        } else if (a == "--autoplay-shop") {
+            o.autoplayShop = true;
         } else if (auto h = withValue.find(a);
                    h != withValue.end() || IsServiceOption(a) || IsWindowOption(a)) {
             if (!inlineValue) {

@@ -21,7 +21,8 @@ struct Options {
     WindowOptions window;     // --window, --screenshot
     int autoplay = 0;         // levels the bot plays; 0: a person plays
     float autoplaySkill = 0.8f;
-    FrameTime frameTime;  // headless steps (--frame-time)
+    bool autoplayShop = false;  // the bot buys guns and skins when it can pay them
+    FrameTime frameTime;        // headless steps (--frame-time)
     // Stored settings seeded before the game starts: key and the text value.
     std::vector<std::pair<std::string, std::string>> prefs;
 

@@ -15,15 +15,6 @@
 
 namespace rr {
 
-namespace {
-// Puts `skin` as the base map of every material drawn under `root`.
-void ApplySkin(GameObject* root, const std::shared_ptr<Texture>& skin) {
-    if (!root) return;
-    for (MeshRenderer* r : root->GetComponentsInChildren<MeshRenderer>(true))
-        if (const auto& m = r->sharedMaterial()) m->SetTexture(Material::kBaseMap, skin);
-}
-}  // namespace
-
 void ShopItem::DeclareOperations(OperationTable<ShopItem>& ops) {
     ops.Add("Init", &ShopItem::Init);
     ops.Add("CheckSkins", &ShopItem::CheckSkins);
@@ -150,7 +141,27 @@ std::shared_ptr<Texture> ShopItem::SkinShownFor(int i) const {
 void ShopItem::ChangeSkin(int i) {
     selectedSkinIndex = i == -1 ? 0 : i;
     shownSkin_ = SkinShownFor(i);
-    ApplySkin(gunOriginal, shownSkin_);
+    Apply(gunOriginal, shopMaterials_, shownSkin_);
+}
+
+// Puts `skin` as the base map of every material drawn under `root`: every
+// part drawn with one of those materials wears it.
+void ShopItem::Apply(GameObject* root, std::vector<SkinnedMaterial>& materials,
+                     const std::shared_ptr<Texture>& skin) {
+    if (!root) return;
+    if (materials.empty())
+        for (MeshRenderer* r : root->GetComponentsInChildren<MeshRenderer>(true)) {
+            const auto& m = r->sharedMaterial();
+            if (!m) continue;
+            bool known = false;
+            for (const SkinnedMaterial& k : materials) known = known || k.material == m;
+            if (!known) materials.push_back({m, m->color});
+        }
+    const bool painted = skin && !skinMats.empty() && skin != skinMats.front();
+    for (SkinnedMaterial& k : materials) {
+        k.material->SetTexture(Material::kBaseMap, skin);
+        k.material->color = painted ? Color::Lerp(k.base, Color::White(), skinLift) : k.base;
+    }
 }
 
 void ShopItem::ShowOnHand() {
@@ -158,7 +169,7 @@ void ShopItem::ShowOnHand() {
     const auto skin = currentSkin >= 0 && currentSkin < skinCount()
                           ? skinMats[static_cast<size_t>(currentSkin)]
                           : nullptr;
-    ApplySkin(gunInHand, skin);
+    Apply(gunInHand, handMaterials_, skin);
 }
 
 void ShopItem::ChangeLayer(int layer) {

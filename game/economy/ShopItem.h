@@ -11,6 +11,7 @@
 namespace rr {
 
 class GameObject;
+class Material;
 class Outline;
 class Texture;
 
@@ -57,6 +58,9 @@ class ShopItem : public Component {
     std::vector<bool> skinUnlocked;  // one per skin, 0 always true
     int price = 10000;
     Outline* outline = nullptr;
+    // How far a painted skin lifts the parts' own colours towards white, so
+    // that its pattern reads on dark metal; the base look keeps them.
+    float skinLift = 0.0f;
 
     static void DeclareOperations(OperationTable<ShopItem>& ops);
 
@@ -85,11 +89,18 @@ class ShopItem : public Component {
   private:
     Color FillColor() const { return isBought ? kOwnedFill : kUnownedFill; }
     void SetOutline(const Color& outlineColor, const Color& fill);
+    struct SkinnedMaterial {
+        std::shared_ptr<Material> material;
+        Color base;
+    };
     void ShowOnHand();
+    void Apply(GameObject* root, std::vector<SkinnedMaterial>& materials,
+               const std::shared_ptr<Texture>& skin);
     int StoredInt(const std::string& key, int def) const;
     void StoreInt(const std::string& key, int value);
 
     std::shared_ptr<Texture> shownSkin_;
+    std::vector<SkinnedMaterial> shopMaterials_, handMaterials_;
 };
 
 }  // namespace rr

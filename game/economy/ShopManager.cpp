@@ -163,6 +163,13 @@ void ShopManager::OnStart() {
         currentGunIndex = selectedGunIndex = 0;
     }
     LoadItems();
+    if (auto* trace = engine().Get<Trace>(); trace && trace->enabled()) {
+        nlohmann::json owned = nlohmann::json::array();
+        const std::vector<bool> flags = OwnedFlags();
+        for (size_t i = 0; i < flags.size(); ++i)
+            if (flags[i]) owned.push_back(i);
+        trace->Write("shop", {{"action", "start"}, {"gun", currentGunIndex}, {"owned", owned}});
+    }
     if (gunManager && !gunManager->allGunScript.empty())
         gunManager->ActiveCurrentGun(currentGunIndex);
     if (UIManager::Instance) UIManager::Instance->SetUpGunSpinner();
