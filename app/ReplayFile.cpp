@@ -54,6 +54,14 @@ std::string Dump(const json& j) {
     return j.dump(-1, ' ', false, json::error_handler_t::replace);
 }
 
+// A number in its shortest form that reads back to the same value.
+template <class T>
+void Append(std::string& out, T value) {
+    char buf[32];
+    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
+    out.append(buf, ec == std::errc() ? end : buf);
+}
+
 float ReadFloat(const json& j) {
     return static_cast<float>(j.get<double>());
 }
@@ -218,8 +226,13 @@ std::string ReplayFile::HeaderLine() const {
 
 void ReplayFile::AppendFrameLine(std::string& out, uint64_t index, const Frame& frame,
                                  float previousDt) {
-    fmt::format_to(std::back_inserter(out), "{{\"f\":{}", index);
-    if (frame.dt != previousDt) fmt::format_to(std::back_inserter(out), ",\"dt\":{}", frame.dt);
+    // Written every frame of a recorded session: plain appends, no formatter.
+    out += "{\"f\":";
+    Append(out, index);
+    if (frame.dt != previousDt) {
+        out += ",\"dt\":";
+        Append(out, frame.dt);
+    }
     if (!frame.input.empty()) {
         out += ",\"in\":[";
         bool first = true;
@@ -227,14 +240,22 @@ void ReplayFile::AppendFrameLine(std::string& out, uint64_t index, const Frame& 
             if (!first) out += ',';
             first = false;
             if (const auto* p = std::get_if<PointerEvent>(&q)) {
-                fmt::format_to(std::back_inserter(out), "[\"{}\",{},{}", PointerLetter(p->type),
-                               p->position.x, p->position.y);
-                if (p->pointer != 0) fmt::format_to(std::back_inserter(out), ",{}", p->pointer);
+                out += "[\"";
+                out += PointerLetter(p->type);
+                out += "\",";
+                Append(out, p->position.x);
+                out += ',';
+                Append(out, p->position.y);
+                if (p->pointer != 0) {
+                    out += ',';
+                    Append(out, p->pointer);
+                }
                 out += ']';
             } else {
                 const auto& k = std::get<KeyEvent>(q);
-                fmt::format_to(std::back_inserter(out), "[\"k\",{},{}]",
-                               static_cast<int32_t>(k.key), k.down ? 1 : 0);
+                out += "[\"k\",";
+                Append(out, static_cast<int32_t>(k.key));
+                out += k.down ? ",1]" : ",0]";
             }
         }
         out += ']';
@@ -249,24 +270,37 @@ void ReplayFile::AppendFrameLine(std::string& out, uint64_t index, const Frame& 
         out += ",\"text\":";
         out += Dump(t);
     }
-    if (frame.screen)
-        fmt::format_to(std::back_inserter(out), ",\"screen\":[{},{}]", frame.screen->first,
-                       frame.screen->second);
+    if (frame.screen) {
+        out += ",\"screen\":[";
+        Append(out, frame.screen->first);
+        out += ',';
+        Append(out, frame.screen->second);
+        out += ']';
+    }
     if (!frame.ads.empty()) {
         out += ",\"ads\":";
         out += Dump(json(frame.ads));
     }
     if (!frame.clock.empty()) {
         out += ",\"clock\":[";
-        for (size_t i = 0; i < frame.clock.size(); ++i)
-            fmt::format_to(std::back_inserter(out), "{}[\"{}\",{}]", i ? "," : "",
-                           frame.clock[i].first == Clock::WallRead::UnixSeconds ? "s" : "ms",
-                           frame.clock[i].second);
+        for (size_t i = 0; i < frame.clock.size(); ++i) {
+            if (i) out += ',';
+            out += frame.clock[i].first == Clock::WallRead::UnixSeconds ? "[\"s\"," : "[\"ms\",";
+            Append(out, frame.clock[i].second);
+            out += ']';
+        }
         out += ']';
     }
-    if (frame.traceLines > 0)
-        fmt::format_to(std::back_inserter(out), ",\"n\":{},\"h\":\"{:016x}\"", frame.traceLines,
-                       frame.traceDigest);
+    if (frame.traceLines > 0) {
+        out += ",\"n\":";
+        Append(out, frame.traceLines);
+        out += ",\"h\":\"";
+        char hex[17];
+        for (int i = 15; i >= 0; --i)
+            hex[15 - i] = "0123456789abcdef"[(frame.traceDigest >> (i * 4)) & 15];
+        out.append(hex, 16);
+        out += '"';
+    }
     out += "}\n";
 }
 

@@ -1,8 +1,9 @@
 // What recording a session costs: the same minute of bot play (three levels
 // from a fresh install, the same seed) run plain and recorded, twice each in
-// turn, every frame timed on its own. Reports the median and p99 frame of
-// each, the recording's share of the median frame (goal: under 2 %), and the
-// replay file's size per minute of play.
+// turn, every frame timed on its own (and once more with only the trace on,
+// to tell its lines' cost from the recorder's). Reports the median and p99
+// frame of each, the recording's share of the median frame (goal: under 2 %),
+// and the replay file's size per minute of play.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -35,7 +36,10 @@ struct Minute {
     uint64_t bytes = 0;      // the recording's size
 };
 
-Minute PlayMinute(bool recorded) {
+enum class Kind { Plain, TraceOnly, Recorded };
+
+Minute PlayMinute(Kind kind) {
+    const bool recorded = kind == Kind::Recorded;
     std::string tmpl = (std::filesystem::temp_directory_path() / "rr-replay-XXXXXX").string();
     const std::filesystem::path folder = ::mkdtemp(tmpl.data()) ? tmpl : "";
     Minute out;
@@ -47,6 +51,9 @@ Minute PlayMinute(bool recorded) {
             recorder->ListenToTrace(engine.Add<Trace>(&engine));
             recorder->ListenToClock();
             recorder->AddRunPath(folder.string(), "<data>");
+        } else if (kind == Kind::TraceOnly) {
+            // The trace on with nobody reading it: what building its lines costs.
+            engine.Add<Trace>(&engine).SetLineListener([](std::string_view, std::string_view) {});
         }
         ServiceOptions options;
         options.dataDir = folder;
@@ -89,14 +96,16 @@ double Percentile(std::vector<double> v, double q) {
 }
 
 void BM_RecordingOverhead(benchmark::State& state) {
-    std::vector<double> plain, recorded;
+    std::vector<double> plain, traced, recorded;
     uint64_t bytes = 0;
     for (auto _ : state) {
         // In turn, so that the machine's load falls on both alike.
         for (int round = 0; round < 2; ++round) {
-            Minute p = PlayMinute(false);
-            Minute r = PlayMinute(true);
+            Minute p = PlayMinute(Kind::Plain);
+            Minute t = PlayMinute(Kind::TraceOnly);
+            Minute r = PlayMinute(Kind::Recorded);
             plain.insert(plain.end(), p.us.begin(), p.us.end());
+            traced.insert(traced.end(), t.us.begin(), t.us.end());
             recorded.insert(recorded.end(), r.us.begin(), r.us.end());
             bytes = r.bytes;
         }
@@ -104,6 +113,7 @@ void BM_RecordingOverhead(benchmark::State& state) {
     const double pm = Percentile(plain, 0.5), rm = Percentile(recorded, 0.5);
     state.counters["plain_median_us"] = pm;
     state.counters["plain_p99_us"] = Percentile(plain, 0.99);
+    state.counters["traced_median_us"] = Percentile(traced, 0.5);
     state.counters["recorded_median_us"] = rm;
     state.counters["recorded_p99_us"] = Percentile(recorded, 0.99);
     state.counters["overhead_pct"] = pm > 0 ? (rm - pm) / pm * 100.0 : 0;
