@@ -104,6 +104,16 @@ TEST_F(ShopTest, AnOrderOfSomeGunsRunsOutWhileOthersAreStillLocked) {
     EXPECT_EQ(ui().crateFill, ui().crateObjectFill);
 }
 
+TEST_F(ShopTest, AnUnreachableRemoteLeavesTheShopsDefaults) {
+    remote.SetValue(ShopManager::kRemoteOrderKey, "3,1,2");
+    remote.SetValue(ShopManager::kCanBuyGunKey, false);
+    remote.FailAllReads();
+    BuildNamed();
+    EXPECT_TRUE(shop().canBuyGunFromShop);
+    EXPECT_TRUE(shop().remoteOrder.empty());
+    EXPECT_EQ(shop().gunOrder, ShopManager::FallbackGunOrder());
+}
+
 // --- Buying guns for money ----------------------------------------------------------
 
 TEST_F(ShopTest, AGunIsBoughtOnceWithEnoughMoneyAndNothingChangesWithTooLittle) {
