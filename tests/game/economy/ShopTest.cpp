@@ -95,6 +95,23 @@ TEST_F(ShopTest, AnOrderOfSomeGunsRunsOutWhileOthersAreStillLocked) {
     shop().BuyNextGunByOrder();
     EXPECT_EQ(shop().currentGunIndex, 2);
     EXPECT_FALSE(LedgerOwns(4));
+    // The level-complete screen has no next gun to show: it fills the crate.
+    board().player.score = 150;
+    game().SetGameState(GameState::LEVEL_END);
+    Frames(2);
+    EXPECT_FALSE(ui().levelCompleteGunObject->activeSelf());
+    EXPECT_TRUE(ui().levelCompleteCrateObject->activeSelf());
+    EXPECT_EQ(ui().crateFill, ui().crateObjectFill);
+}
+
+TEST_F(ShopTest, AnUnreachableRemoteLeavesTheShopsDefaults) {
+    remote.SetValue(ShopManager::kRemoteOrderKey, "3,1,2");
+    remote.SetValue(ShopManager::kCanBuyGunKey, false);
+    remote.FailAllReads();
+    BuildNamed();
+    EXPECT_TRUE(shop().canBuyGunFromShop);
+    EXPECT_TRUE(shop().remoteOrder.empty());
+    EXPECT_EQ(shop().gunOrder, ShopManager::FallbackGunOrder());
 }
 
 // --- Buying guns for money ----------------------------------------------------------
