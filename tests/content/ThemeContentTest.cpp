@@ -108,8 +108,9 @@ TEST_F(ThemeContentTest, ApplyingEachPositionShowsOnlyThatThemeAndItsLook) {
         // to the theme's sky (an overlay camera that keeps the picture under it
         // has no sky of its own).
         for (Camera* camera : engine_->scene().FindComponents<Camera>(true))
-            if (camera->clearMode == Camera::ClearMode::Color)
+            if (camera->clearMode == Camera::ClearMode::Color) {
                 EXPECT_EQ(camera->clearColor, look.clearColor) << camera->gameObject()->name;
+            }
         EXPECT_EQ(GameManager::Instance->mechanicState, look.mechanic);
         // Every stand's backboard and the lane wear the theme's surfaces.
         const StandSurfaces& dress = kStandSurfaces[static_cast<size_t>(kind)];
