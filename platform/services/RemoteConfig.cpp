@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "platform/core/Log.h"
+#include "platform/core/TextCheck.h"
 #include "platform/services/RemoteConfigError.h"
 #include "platform/services/RemoteKeys.h"
 #include "platform/services/Trace.h"
@@ -38,6 +39,17 @@ bool RemoteConfig::LoadFile(const std::filesystem::path& file) {
 
 bool RemoteConfig::LoadText(std::string_view json, std::string_view source) {
     Clear();
+    // Bytes that are not UTF-8 cost the texts that hold them, not the file.
+    std::string mended;
+    if (TextCheck::Length(json) == std::string_view::npos) {
+        mended = TextCheck::Mend(json);
+        json = mended;
+        mended_ = true;
+        Log::Warnf(
+            "remote config {} holds bytes that are not UTF-8; the texts holding them keep "
+            "their defaults",
+            source);
+    }
     nlohmann::json parsed = nlohmann::json::parse(json.begin(), json.end(), nullptr, false);
     std::string error;
     if (parsed.is_discarded())
@@ -139,8 +151,23 @@ bool RemoteConfig::GetBool(std::string_view key, bool def) const {
 std::string RemoteConfig::GetString(std::string_view key, std::string_view def) const {
     const nlohmann::json* v = Lookup(key, "text");
     if (!v) return std::string(def);
-    if (v->is_string()) return v->get<std::string>();
-    return WrongType(key, *v, "a text", std::string(def));
+    if (!v->is_string()) return WrongType(key, *v, "a text", std::string(def));
+    const auto& text = v->get_ref<const std::string&>();
+    const size_t most = MaxRemoteTextChars(key);
+    const char* problem = TextCheck::Problem(text, most, true);
+    if (!problem && mended_ && text.find(TextCheck::kReplacement) != std::string::npos)
+        problem = "not valid UTF-8";
+    if (problem) {
+        if (!warnedKeys_.contains(key)) {
+            warnedKeys_.emplace(key);
+            Log::Warnf(
+                "remote config \"{}\" is a text {} (at most {} characters of UTF-8 "
+                "without control characters); using the default",
+                key, problem, most);
+        }
+        return std::string(def);
+    }
+    return text;
 }
 
 }  // namespace rr

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -29,7 +30,8 @@ class Trace {
     // Starts writing to `file` (replacing it) and listens to the engine log.
     bool Open(const std::filesystem::path& file, std::string* error = nullptr);
     void Close();
-    bool enabled() const { return file_.isOpen(); }
+    // Written somewhere: to the file, or to a line listener.
+    bool enabled() const { return file_.isOpen() || lineListener_ != nullptr; }
     const std::filesystem::path& path() const { return file_.path(); }
 
     // Writes one line of `kind`. Fields named frame, time or kind get a
@@ -44,11 +46,19 @@ class Trace {
     // destruction order.
     void AttachSettings(SettingsStore& store);
 
+    // Sees every line as it is written, with or without a file (a session
+    // recording keeps a digest of them); the engine log is heard as well.
+    using LineListener = std::function<void(std::string_view kind, std::string_view line)>;
+    void SetLineListener(LineListener listener);
+
     uint64_t linesWritten() const { return lines_; }
     Engine* engine() const;
 
   private:
+    void ListenToLog(bool on);
+
     Engine* engine_ = nullptr;
+    LineListener lineListener_;
     JsonLinesFile file_;
     int logListener_ = 0;
     bool writing_ = false;
