@@ -42,7 +42,8 @@ Options:
                          (also used when no window can be opened)
   --seconds S            stop after S seconds of game time
   --frames N             stop after N frames
-  --seed N               seed of the game's random generator (default 1)
+  --seed N               seed of the game's random generator; the run repeats to the
+                         byte (default: a seed from the clock, shown in the trace)
   --autoplay N           a bot plays N levels from the main menu through pointer events
   --autoplay-skill K     how well the bot aims, 0 to 1 (default 0.8)
   --frame-time S|MIN:MAX headless frames of S seconds, or of seeded random lengths

@@ -16,7 +16,8 @@ struct Options {
     bool headless = false;
     std::optional<double> seconds;
     std::optional<uint64_t> frames;
-    uint64_t seed = 1;
+    // Without --seed a run takes its seed from the clock (and says which).
+    std::optional<uint64_t> seed;
     ServiceOptions services;  // data folder, remote config, trace, ads, ...
     WindowOptions window;     // --window, --screenshot
     int autoplay = 0;         // levels the bot plays; 0: a person plays

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <cerrno>
+#include <chrono>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +15,7 @@
 #include "content/GameScene.h"
 #include "platform/core/Log.h"
 #include "platform/services/Services.h"
+#include "platform/services/Trace.h"
 #include "platform/storage/SettingsStore.h"
 #include "platform/time/Engine.h"
 
@@ -61,9 +63,26 @@ const char* ThemeName(int kind) {
     return kind >= 0 && kind < 10 ? names[kind] : "?";
 }
 
+// A seed for a run without --seed: a different one on every launch.
+uint64_t SeedFromClock() {
+    using namespace std::chrono;
+    const auto micros = duration_cast<microseconds>(system_clock::now().time_since_epoch()).count();
+    return static_cast<uint64_t>(micros % 1000000000) + 1;
+}
+
+// Says which seed this run uses, so that any run can be played again with --seed.
+void NoteSeed(Engine& engine, uint64_t seed, bool given) {
+    if (auto* trace = engine.Get<Trace>())
+        trace->Write("seed", {{"seed", seed}, {"from", given ? "command line" : "clock"}});
+    if (given)
+        Log::Infof("seed {} (from --seed)", seed);
+    else
+        Log::Infof("seed {} from the clock; play this run again with --seed {}", seed, seed);
+}
+
 std::unique_ptr<AutoplayBot> MakeBot(Engine& engine, int levels, const Options& options) {
     auto bot = std::make_unique<AutoplayBot>(engine, levels, options.autoplaySkill,
-                                             options.seed * 7919 + 17);
+                                             *options.seed * 7919 + 17);
     bot->onLevel = [](const AutoplayBot::Report& r) {
         if (r.bossLevel) {
             fmt::print("level {} (boss {}): you {}, boss {}: {}\n", r.level, r.bossName, r.player,
@@ -81,11 +100,13 @@ std::unique_ptr<AutoplayBot> MakeBot(Engine& engine, int levels, const Options& 
 int RunBot(Engine& engine, AutoplayBot& bot, int levels, const Options& options) {
     const double limit = options.seconds.value_or(kSecondsPerLevel * levels);
     const uint64_t frameLimit = options.frames.value_or(UINT64_MAX);
-    FrameSteps steps(options.frameTime, options.seed);
+    FrameSteps steps(options.frameTime, *options.seed);
     while (!bot.done() && engine.clock.time < limit && engine.framesRun() < frameLimit)
         engine.Step(steps.Next());
-    fmt::print("range-rivals: the bot played {} level(s), won {}, in {:.1f} s of game time\n",
-               bot.levelsDone(), bot.levelsWon(), engine.clock.time);
+    fmt::print(
+        "range-rivals: the bot played {} level(s), won {}, in {:.1f} s of game time with seed "
+        "{}\n",
+        bot.levelsDone(), bot.levelsWon(), engine.clock.time, *options.seed);
     if (bot.done()) return 0;
     // A stuck bot is a failed run, not a finished one: scripts and tests rely on it.
     fmt::print(stderr, "range-rivals: the bot finished {} of {} level(s) before the time ran out\n",
@@ -102,21 +123,24 @@ int RunHeadless(Engine& engine, const Options& options) {
         else
             engine.RunSeconds(seconds, options.frameTime.min);
     } else {
-        FrameSteps steps(options.frameTime, options.seed);
+        FrameSteps steps(options.frameTime, *options.seed);
         if (options.frames)
             for (uint64_t i = 0; i < *options.frames; ++i) engine.Step(steps.Next());
         else
             while (engine.clock.time + engine.clock.deltaTime < seconds) engine.Step(steps.Next());
     }
     fmt::print("range-rivals: ran {} frames ({:.2f} s of game time) headless with seed {}\n",
-               engine.framesRun(), engine.clock.time + engine.clock.deltaTime, options.seed);
+               engine.framesRun(), engine.clock.time + engine.clock.deltaTime, *options.seed);
     return 0;
 }
 
 }  // namespace
 
-int RunGame(const Options& options) {
-    Engine engine(options.seed);
+int RunGame(const Options& given) {
+    Options options = given;
+    if (!options.seed) options.seed = SeedFromClock();
+    Engine engine(*options.seed);
+    engine.reproducible = given.seed.has_value();
     ServiceOptions services = options.services;
     services.systemOpener = !options.headless;
     std::string error;
@@ -125,6 +149,7 @@ int RunGame(const Options& options) {
         return 2;
     }
     InstallEngineSystems(engine);
+    NoteSeed(engine, *options.seed, given.seed.has_value());
 
     std::unique_ptr<WindowRunner> window;
     if (!options.headless) {
@@ -162,8 +187,8 @@ int RunGame(const Options& options) {
         fmt::print(stderr, "range-rivals: {}\n", error);
         return 1;
     }
-    fmt::print("range-rivals: played {} frames in a window{}\n", window->framesRun(),
-               window->closedByPlayer() ? " until it was closed" : "");
+    fmt::print("range-rivals: played {} frames in a window{} with seed {}\n", window->framesRun(),
+               window->closedByPlayer() ? " until it was closed" : "", *options.seed);
     return 0;
 }
 

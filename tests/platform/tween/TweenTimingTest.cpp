@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "tests/platform/tween/TweenTestFixture.h"
@@ -24,6 +25,26 @@ TEST_F(TweenTiming, MoveFollowsItsEaseAndEndsExactlyOnTime) {
     EXPECT_EQ(tweens.activeCount(), 0u);
     Seconds(1);
     EXPECT_EQ(completions, 1);
+}
+
+TEST_F(TweenTiming, TweensOfWholeSecondsEndOnTheirFrameAtSixtiethSteps) {
+    // Frames of 1/60 s do not add up in binary; a 1 s tween must still take 60.
+    for (float seconds : {1.0f, 0.3f, 2.0f, 5.0f}) {
+        GameObject* o = Make();
+        uint64_t born = engine.framesRun(), ended = 0;
+        Tweens::MoveX(o->transform(), 1, seconds).OnComplete([&] { ended = engine.framesRun(); });
+        const auto frames = static_cast<uint64_t>(std::lround(seconds * 60));
+        engine.RunFrames(frames + 5, 1.0f / 60.0f);
+        EXPECT_EQ(ended - born, frames) << seconds << " s";
+        // A delay counts the same way.
+        ended = 0;
+        born = engine.framesRun();
+        Tweens::MoveX(o->transform(), 2, 0).SetDelay(seconds).OnComplete([&] {
+            ended = engine.framesRun();
+        });
+        engine.RunFrames(frames + 5, 1.0f / 60.0f);
+        EXPECT_EQ(ended - born, frames) << seconds << " s delay";
+    }
 }
 
 TEST_F(TweenTiming, NewTweensFirstAdvanceInTheNextFrame) {
