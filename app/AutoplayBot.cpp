@@ -44,8 +44,6 @@ constexpr std::string_view kAimTags[] = {
 constexpr float kShotSpeed = 60.0f;
 constexpr double kLoadDragSeconds = 0.35;
 constexpr double kLoadHoldSeconds = 0.25;
-// How often the bot watches the ad for the multiplied claim.
-constexpr float kMultipliedShare = 0.3f;
 
 bool Shown(const GameObject* o) {
     return o && o->activeInHierarchy();
@@ -446,7 +444,7 @@ void AutoplayBot::LevelEnded() {
         // level end, so an ad that gives nothing leaves the plain claim.
         if (!claimChosen_) {
             claimChosen_ = true;
-            wantsMultiplied_ = random_.Value() < kMultipliedShare;
+            wantsMultiplied_ = random_.Value() < multipliedShare;
         }
         if (wantsMultiplied_ && !triedMultiplied_ && ui->claimMultiply &&
             TapButton(ui->claimMultiply->gameObject()->name)) {

@@ -40,16 +40,23 @@ Options:
   --help                 show this text and exit
   --headless             run without a window, at a fixed step of 1/60 s
                          (also used when no window can be opened)
+  --verbose              every log line on standard error (default: warnings and
+                         errors only; the trace keeps every line either way)
   --seconds S            stop after S seconds of game time
   --frames N             stop after N frames
   --seed N               seed of the game's random generator; the run repeats to the
                          byte (default: a seed from the clock, shown in the trace)
   --autoplay N           a bot plays N levels from the main menu through pointer events
   --autoplay-skill K     how well the bot aims, 0 to 1 (default 0.8)
+  --autoplay-ads P       share of won levels the bot claims multiplied through the
+                         rewarded ad, 0 to 1 (default 0.3)
   --frame-time S|MIN:MAX headless frames of S seconds, or of seeded random lengths
                          from MIN to MAX (e.g. 1/60:1/8, like a slow window)
   --set-pref KEY=VALUE   seed a stored setting before the game starts (repeatable;
                          whole numbers are stored as integers, other numbers as floats)
+  --test-kill-at POINT   for tests: the game kills itself (SIGKILL) at frame:N, or just
+                         after the trace's COUNT-th line of KIND[:FIELD=VALUE][#COUNT]
+                         (needs --trace)
 )") + WindowOptionsHelp() +
            ServiceOptionsHelp();
 }
@@ -96,7 +103,22 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
              o.autoplaySkill = static_cast<float>(s);
              return "";
          }},
+        {"--autoplay-ads",
+         [&](const std::string& v) -> std::string {
+             double s;
+             if (!ParseSeconds(v, s) || s > 1)
+                 return "--autoplay-ads needs a share from 0 to 1, not '" + v + "'";
+             o.autoplayAds = static_cast<float>(s);
+             return "";
+         }},
         {"--frame-time", [&](const std::string& v) { return ParseFrameTime(v, o.frameTime); }},
+        {"--test-kill-at",
+         [&](const std::string& v) -> std::string {
+             KillPoint k;
+             std::string e = KillPoint::Parse(v, k);
+             if (e.empty()) o.killAt = k;
+             return e;
+         }},
         {"--set-pref",
          [&](const std::string& v) -> std::string {
              const auto eq = v.find('=');
@@ -119,6 +141,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             o.help = true;
         } else if (a == "--headless") {
             o.headless = true;
+        } else if (a == "--verbose") {
+            o.verbose = true;
         } else if (auto h = withValue.find(a);
                    h != withValue.end() || IsServiceOption(a) || IsWindowOption(a)) {
             if (!inlineValue) {
@@ -144,6 +168,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             return r;
         }
     }
+    if (o.killAt && !o.killAt->atFrame && o.services.traceFile.empty())
+        r.error = "--test-kill-at " + o.killAt->kind + " watches the trace: give --trace too";
     return r;
 }
 

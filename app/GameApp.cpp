@@ -11,6 +11,7 @@
 
 #include "app/AutoplayBot.h"
 #include "app/EngineSetup.h"
+#include "app/TestKill.h"
 #include "app/WindowRunner.h"
 #include "content/GameScene.h"
 #include "platform/core/Log.h"
@@ -83,6 +84,7 @@ void NoteSeed(Engine& engine, uint64_t seed, bool given) {
 std::unique_ptr<AutoplayBot> MakeBot(Engine& engine, int levels, const Options& options) {
     auto bot = std::make_unique<AutoplayBot>(engine, levels, options.autoplaySkill,
                                              *options.seed * 7919 + 17);
+    bot->multipliedShare = options.autoplayAds;
     bot->onLevel = [](const AutoplayBot::Report& r) {
         if (r.bossLevel) {
             fmt::print("level {} (boss {}): you {}, boss {}: {}\n", r.level, r.bossName, r.player,
@@ -138,6 +140,7 @@ int RunHeadless(Engine& engine, const Options& options) {
 
 int RunGame(const Options& given) {
     Options options = given;
+    Log::SetStderrLevel(options.verbose ? LogLevel::Info : LogLevel::Warning);
     if (!options.seed) options.seed = SeedFromClock();
     Engine engine(*options.seed);
     engine.reproducible = given.seed.has_value();
@@ -160,6 +163,9 @@ int RunGame(const Options& given) {
             window.reset();
         }
     }
+
+    std::unique_ptr<TestKill> kill;
+    if (options.killAt) kill = std::make_unique<TestKill>(engine, *options.killAt);
 
     SeedPrefs(engine, options);
     BuildGameScene(engine);

@@ -92,7 +92,20 @@ void Trace::Write(std::string_view kind, const nlohmann::json& fields) {
     else
         Close();
     writing_ = false;
-    if (!ok) Log::Errorf("trace stopped: {}", error);
+    if (!ok) {
+        Log::Errorf("trace stopped: {}", error);
+        return;
+    }
+    for (size_t i = 0; i < lineListeners_.size(); ++i) lineListeners_[i].second(kind, fields);
+}
+
+int Trace::AddLineListener(LineListener listener) {
+    lineListeners_.emplace_back(nextListener_, std::move(listener));
+    return nextListener_++;
+}
+
+void Trace::RemoveLineListener(int id) {
+    std::erase_if(lineListeners_, [id](const auto& p) { return p.first == id; });
 }
 
 void Trace::AttachSettings(SettingsStore& store) {

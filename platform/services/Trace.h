@@ -1,10 +1,12 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/services/JsonLinesFile.h"
 
@@ -47,12 +49,19 @@ class Trace {
     uint64_t linesWritten() const { return lines_; }
     Engine* engine() const;
 
+    // Hears every line once it is on disk. The id removes the listener again.
+    using LineListener = std::function<void(std::string_view kind, const nlohmann::json& fields)>;
+    int AddLineListener(LineListener listener);
+    void RemoveLineListener(int id);
+
   private:
     Engine* engine_ = nullptr;
     JsonLinesFile file_;
     int logListener_ = 0;
     bool writing_ = false;
     uint64_t lines_ = 0;
+    std::vector<std::pair<int, LineListener>> lineListeners_;
+    int nextListener_ = 1;
     std::shared_ptr<Trace*> self_;
 };
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "tests/platform/tween/TweenTestFixture.h"
+#include "tests/support/CaseName.h"
 
 namespace rr::test {
 namespace {
@@ -159,7 +160,12 @@ INSTANTIATE_TEST_SUITE_P(
                       LoopCase{LoopType::Yoyo, 3, 2.25, 2.5}, LoopCase{LoopType::Restart, 1, 1, 10},
                       LoopCase{LoopType::Restart, 2, 2, 10}, LoopCase{LoopType::Restart, 3, 3, 10},
                       LoopCase{LoopType::Restart, 3, 1.25, 2.5},
-                      LoopCase{LoopType::Restart, 3, 2.75, 7.5}));
+                      LoopCase{LoopType::Restart, 3, 2.75, 7.5}),
+    ::rr::test::NamedBy([](const LoopCase& c) {
+        return ::rr::test::CaseName(
+            c.type == LoopType::Yoyo ? "Yoyo" : "Restart",
+            c.loops < 0 ? std::string("endless") : std::to_string(c.loops) + "loops", "at", c.at);
+    }));
 
 INSTANTIATE_TEST_SUITE_P(Endless, TweenLoops,
                          ::testing::Values(LoopCase{LoopType::Yoyo, kInfiniteLoops, 1, 10},
@@ -168,7 +174,14 @@ INSTANTIATE_TEST_SUITE_P(Endless, TweenLoops,
                                            LoopCase{LoopType::Yoyo, kInfiniteLoops, 7.5, 5},
                                            LoopCase{LoopType::Restart, kInfiniteLoops, 1.5, 5},
                                            LoopCase{LoopType::Restart, kInfiniteLoops, 2.25, 2.5},
-                                           LoopCase{LoopType::Restart, kInfiniteLoops, 3.75, 7.5}));
+                                           LoopCase{LoopType::Restart, kInfiniteLoops, 3.75, 7.5}),
+                         ::rr::test::NamedBy([](const LoopCase& c) {
+                             return ::rr::test::CaseName(
+                                 c.type == LoopType::Yoyo ? "Yoyo" : "Restart",
+                                 c.loops < 0 ? std::string("endless")
+                                             : std::to_string(c.loops) + "loops",
+                                 "at", c.at);
+                         }));
 
 TEST_F(TweenTiming, YoyoPlaysTheEaseBackwardsOnReturn) {
     GameObject* o = Make();
