@@ -44,6 +44,11 @@ constexpr std::string_view kAimTags[] = {
 constexpr float kShotSpeed = 60.0f;
 constexpr double kLoadDragSeconds = 0.35;
 constexpr double kLoadHoldSeconds = 0.25;
+// How long after the level end the bot waits for the multiplied claim to be
+// offered before it takes what is there.
+constexpr double kClaimPatience = 8.0;
+// A button seen in the same place on two looks this close together is at rest.
+constexpr double kButtonLookSeconds = 1.0;
 
 bool Shown(const GameObject* o) {
     return o && o->activeInHierarchy();
@@ -109,6 +114,14 @@ void AutoplayBot::Tap(const Vec2& p) {
 }
 
 bool AutoplayBot::TapButton(std::string_view name) {
+    return TapButton(name, false);
+}
+
+bool AutoplayBot::TapButtonAtRest(std::string_view name) {
+    return TapButton(name, true);
+}
+
+bool AutoplayBot::TapButton(std::string_view name, bool atRest) {
     GameObject* o = engine_.scene().Find(name);
     if (!Shown(o)) return false;
     auto* rect = o->GetComponent<RectTransform>();
@@ -119,6 +132,18 @@ bool AutoplayBot::TapButton(std::string_view name) {
     const Vec2 centre{(c[0].x + c[2].x) * 0.5f, (c[0].y + c[2].y) * 0.5f};
     if (centre.x < 0 || centre.y < 0 || centre.x > Screen::width || centre.y > Screen::height)
         return false;  // still sliding in
+    if (!atRest) {
+        Tap(centre);
+        return true;
+    }
+    // A finger waits for a button on its way to come to rest: a tap at where
+    // it was would land on whatever it slid away from.
+    const double now = engine_.clock.unscaledTime;
+    auto [seen, fresh] = buttonsSeen_.try_emplace(std::string(name), ButtonSeen{centre, now});
+    const bool resting = !fresh && glm::length(seen->second.centre - centre) < 1.0f &&
+                         now - seen->second.at < kButtonLookSeconds;
+    seen->second = {centre, now};
+    if (!resting) return false;
     Tap(centre);
     return true;
 }
@@ -262,6 +287,14 @@ void AutoplayBot::Frame() {
         case GameState::BONUS_LEVEL_END:
             LevelEnded();
             break;
+        case GameState::IN_SHOP:
+            InShop();
+            break;
+        case GameState::IN_CUP_GALLERY:
+            // A look at the cups, as a player would, then back.
+            if (engine_.clock.unscaledTime - stateSince_ < 1.5) break;
+            if (!TapButton("CupGalleryCloseButton")) WaitFor(0.5);
+            break;
         default:
             // Screens the bot has no business in: leave them by their close buttons.
             if (!TapButton("CupGalleryCloseButton") && !TapButton("HomeButton")) WaitFor(0.5);
@@ -296,7 +329,13 @@ bool AutoplayBot::PassRatePopup() {
 // Watch the walk (and a boss level's cup ceremony) as a player would, then
 // press next once it works.
 void AutoplayBot::PassPathMap() {
-    if (engine_.clock.unscaledTime - stateSince_ < 1.5) return;  // the walk
+    const double open = engine_.clock.unscaledTime - stateSince_;
+    if (open < 1.5) return;
+    // Until the man reaches the next node; a map whose walk never ends is
+    // left after the longest walk there is.
+    if (const auto* map = PathManager::Instance;
+        map && !map->arrived() && open < map->ceremonyWalkDelay + map->walkSeconds + 2)
+        return;
     if (!TapButton("PathNextButton")) WaitFor(0.3);
 }
 // -----------------------------------------------------------------------------
@@ -328,6 +367,7 @@ void AutoplayBot::InMenu() {
             TapButton("CupGalleryButton"))
             return;
     }
+    if (GoShopping()) return;
     if (!TapButton("TapToPlay")) WaitFor(0.3);
 }
 
@@ -404,7 +444,14 @@ void AutoplayBot::Shooting() {
         const float spread =
             (1.0f - skill_) * 0.9f * std::pow(0.6f, static_cast<float>(++sprayTries_));
         aimJitter_ = {0, random_.Range(-spread, spread), random_.Range(-spread, spread)};
-        actStarted_ = engine_.clock.unscaledTime;
+        // A press that found nothing under the aim never fires (the last
+        // stage's aim may point over a tall stand): lift and press again,
+        // now aimed at the target.
+        Gun* gun = GunManager::Instance ? GunManager::Instance->currentGun : nullptr;
+        if (gun && !engine_.scheduler.IsPending(*gun, "Shoot")) {
+            Release();
+            act_ = Act::Idle;
+        }
     }
 }
 
@@ -446,10 +493,19 @@ void AutoplayBot::LevelEnded() {
             claimChosen_ = true;
             wantsMultiplied_ = random_.Value() < multipliedShare;
         }
-        if (wantsMultiplied_ && !triedMultiplied_ && ui->claimMultiply &&
-            TapButton(ui->claimMultiply->gameObject()->name)) {
-            triedMultiplied_ = true;
-            return;
+        if (wantsMultiplied_ && !triedMultiplied_ && ui->claimMultiply) {
+            if (TapButtonAtRest(ui->claimMultiply->gameObject()->name)) {
+                triedMultiplied_ = true;
+                return;
+            }
+            // NEXT works as soon as the coins are counted, while the claim
+            // still slides in: a player who wants the multiplier waits for it
+            // to arrive (a tap on its way lands on NEXT below it).
+            if (Shown(ui->claimMultiply->gameObject()) &&
+                engine_.clock.unscaledTime - stateSince_ < kClaimPatience) {
+                WaitFor(0.1);
+                return;
+            }
         }
         if (TapButton("NormalClaimButton") || TapButton("NextButton")) return;
     } else if (TapButton("RetryButton")) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -45,6 +46,10 @@ class AutoplayBot {
     int levelsDone() const { return levelsDone_; }
     int levelsWon() const { return won_; }
     std::function<void(const Report&)> onLevel;
+    // In the menu, go to the shop whenever a gun is affordable: buy it, look
+    // at a skin (buying it when the money allows) and go home with it in hand.
+    void SetShopping(bool on) { shopping_ = on; }
+    int gunsBought() const { return gunsBought_; }
 
   private:
     enum class Act { Idle, Aiming, Spraying };
@@ -56,6 +61,9 @@ class AutoplayBot {
     // Counts the level once and tells onLevel.
     void ReportLevel(bool won);
     bool TapButton(std::string_view objectName);
+    // Only once the button has stopped moving between two looks.
+    bool TapButtonAtRest(std::string_view objectName);
+    bool TapButton(std::string_view objectName, bool atRest);
     // The rate pop-up, over whatever screen is up: true while it is handled.
     bool PassRatePopup();
     void PassPathMap();
@@ -73,6 +81,18 @@ class AutoplayBot {
     // Where a target on a moving holder (a turning plate wheel) will be when
     // the shot gets there, from how far it moved since the last frame.
     Vec3 Led(GameObject* target, const Vec3& at);
+
+    // --- The shop (AutoplayBotShop.cpp) ------------------------------------
+    // The first gun in shop order the bot does not own and can pay; -1 when none.
+    int AffordableGun() const;
+    // In the menu: true when it has gone to the shop.
+    bool GoShopping();
+    void InShop();
+    bool shopping_ = false;
+    int shopTarget_ = -1;
+    int shopTaps_ = 0;
+    bool skinLooked_ = false;
+    int gunsBought_ = 0;
 
     // --- Boss levels (AutoplayBotBoss.cpp) ---------------------------------
     // Holds the trigger and sweeps the aim over what the level pays for.
@@ -105,6 +125,12 @@ class AutoplayBot {
     bool finished_ = false;
     int lastState_ = -1;
     double stateSince_ = 0;
+    // Where each button was at the bot's last look, to tap it only at rest.
+    struct ButtonSeen {
+        Vec2 centre;
+        double at = 0;
+    };
+    std::map<std::string, ButtonSeen, std::less<>> buttonsSeen_;
     int loadingBullet_ = -1;
     mutable std::vector<GameObject*> flying_;  // this frame's thrown props
     int loadingSeen_ = -1;

@@ -50,6 +50,8 @@ Options:
   --autoplay-skill K     how well the bot aims, 0 to 1 (default 0.8)
   --autoplay-ads P       share of won levels the bot claims multiplied through the
                          rewarded ad, 0 to 1 (default 0.3)
+  --autoplay-shop        the bot buys the first gun it can pay in the shop, looks at
+                         a skin (buying it when it can) and plays on with that gun
   --frame-time S|MIN:MAX headless frames of S seconds, or of seeded random lengths
                          from MIN to MAX (e.g. 1/60:1/8, like a slow window)
   --set-pref KEY=VALUE   seed a stored setting before the game starts (repeatable;
@@ -143,6 +145,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             o.headless = true;
         } else if (a == "--verbose") {
             o.verbose = true;
+        } else if (a == "--autoplay-shop") {
+            o.autoplayShop = true;
         } else if (auto h = withValue.find(a);
                    h != withValue.end() || IsServiceOption(a) || IsWindowOption(a)) {
             if (!inlineValue) {

@@ -85,6 +85,7 @@ std::unique_ptr<AutoplayBot> MakeBot(Engine& engine, int levels, const Options& 
     auto bot = std::make_unique<AutoplayBot>(engine, levels, options.autoplaySkill,
                                              *options.seed * 7919 + 17);
     bot->multipliedShare = options.autoplayAds;
+    bot->SetShopping(options.autoplayShop);
     bot->onLevel = [](const AutoplayBot::Report& r) {
         if (r.bossLevel) {
             fmt::print("level {} (boss {}): you {}, boss {}: {}\n", r.level, r.bossName, r.player,

@@ -23,6 +23,12 @@ function(rr_module name)
     target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${M_DEPS})
     rr_warnings(${name})
+    # An unoptimised sanitizer build spends most of each test painting the
+    # scene's textures; -O1 on the game's own libraries keeps stacks readable
+    # and runs the suite several times faster. Test programs stay at -O0.
+    if(RR_SANITIZE AND CMAKE_BUILD_TYPE STREQUAL "Debug")
+      target_compile_options(${name} PRIVATE -O1)
+    endif()
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${CMAKE_SOURCE_DIR})

@@ -234,7 +234,7 @@ GameObject* BuildProp(PlateKindsKit& kit, Scene& scene, const Prop& p) {
     body->SetAngularDrag(kAngularDrag);
     body->SetCollisionDetection(CollisionDetection::Continuous);
     auto* city = o->AddComponent<CityBrekable>();
-    city->_scale = {p.scale, p.scale, p.scale};
+    city->_scale = Vec3(p.scale * design::targets::kThemeTargetScale[kCityKind]);
     city->point = p.point;
 
     PlateKindsKit::BreakLook look;

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 
+#include "content/TargetDesign.h"
 #include "platform/core/Math.h"
 
 // Designer values of the city and cell themes: the street props the city
@@ -166,7 +167,7 @@ struct CellObject {
 };
 // Hung a size up, so that they read at the range's distance. The ropes carry
 // the same scale: one of the builders sizes a copy by its rope.
-inline constexpr float kCellScale = 1.35f;
+inline constexpr float kCellScale = 1.35f * targets::kThemeTargetScale[6];
 inline constexpr std::array<CellObject, 3> kCellObjects = {{
     {"cellLantern",
      CellShape::Lantern,

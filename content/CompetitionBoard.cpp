@@ -111,6 +111,7 @@ GameObject* BuildCompetitionBoard(SceneKit& kit, ScoreboardManager& board,
     if (inGameScoreBoard) *inGameScoreBoard = panelRect;
 
     board.firstColor = kFirstColor;
+    board.overtakeAside = kOvertakeAside;
     board.secondColor = kSecondColor;
     board.thirdColor = kThirdColor;
     board.timerRecorderTxt =

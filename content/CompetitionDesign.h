@@ -70,6 +70,8 @@ inline constexpr Color kClockColor{1.0f, 0.95f, 0.70f, 1};
 // The rows start in rank order player, opp1, opp2.
 inline constexpr std::array<Vec2, 3> kRowPos = {{{0, 50}, {0, -30}, {0, -110}}};
 inline constexpr Vec2 kRowSize{380, 72};
+// A row that climbs steps this far left, clear of the board, while it passes.
+inline constexpr float kOvertakeAside = -(kRowSize.x + 16);
 inline constexpr Vec2 kBadgePos{-155, 0};
 inline constexpr float kBadgeSize = 56;
 inline constexpr Vec2 kNamePos{-20, 0};

@@ -16,6 +16,7 @@
 #include "platform/core/Scene.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/SpriteRenderer.h"
 
 namespace rr {
@@ -91,8 +92,12 @@ void CourseBuilder::Build(GameManager& game, TargetsManager& targets, ThemeManag
 void CourseBuilder::Ground(GameObject* parent) {
     // The plane primitive is 10 x 10.
     kit_.Part("ground", parent, P::Plane, {20, kGroundY, 0}, {16, 1, 8}, kGrass);
-    kit_.Part("lane", parent, P::Cube, {(kRangeStartX + kRangeEndX) * 0.5f, kGroundY + 0.01f, 0},
-              {kRangeEndX - kRangeStartX, 0.02f, 2 * kLaneHalfWidth}, kLaneSand);
+    GameObject* lane = kit_.Part("lane", parent, P::Cube,
+                                 {(kRangeStartX + kRangeEndX) * 0.5f, kGroundY + 0.01f, 0},
+                                 {kRangeEndX - kRangeStartX, 0.02f, 2 * kLaneHalfWidth}, kLaneSand);
+    // Its own material: each theme lays its own surface down the lane.
+    lane->GetComponent<MeshRenderer>()->SetSharedMaterial(
+        kit_.NamedMaterial(kLaneMaterial, kLaneSand));
     for (float z : {-kLaneHalfWidth, kLaneHalfWidth})
         kit_.Part("laneEdge", parent, P::Cube,
                   {(kRangeStartX + kRangeEndX) * 0.5f, kGroundY + 0.02f, z},

@@ -54,6 +54,7 @@ inline constexpr Color kCrossHairColor{1.0f, 0.25f, 0.2f, 0.95f};
 inline constexpr Color kSky{0.58f, 0.78f, 0.96f, 1};
 inline constexpr Color kGrass{0.36f, 0.56f, 0.26f, 1};
 inline constexpr Color kLaneSand{0.80f, 0.70f, 0.50f, 1};
+inline constexpr const char* kLaneMaterial = "lane";
 inline constexpr Color kBerm{0.50f, 0.36f, 0.24f, 1};
 inline constexpr Color kWallWood{0.62f, 0.44f, 0.26f, 1};
 inline constexpr Color kPostWood{0.42f, 0.28f, 0.16f, 1};

@@ -2,6 +2,7 @@
 
 #include "content/FarmDesign.h"
 #include "content/PlateKindsKit.h"
+#include "content/TargetDesign.h"
 #include "game/targets/BreakableFarmGroup.h"
 #include "game/targets/BrekableFarmObjsController.h"
 #include "game/targets/Destruction.h"
@@ -182,8 +183,11 @@ std::vector<std::string> RegisterFarmTemplates(const std::shared_ptr<PlateKindsK
         {{"farmPumpkin", &Pumpkin}, {"farmMilkCan", &MilkCan}, {"farmWatermelon", &Watermelon}}};
     std::vector<std::string> names;
     for (const auto& [name, build] : objects) {
-        kit->scene().RegisterTemplate(name,
-                                      [kit, build](Scene& scene) { return build(*kit, scene); });
+        kit->scene().RegisterTemplate(name, [kit, build](Scene& scene) {
+            GameObject* o = build(*kit, scene);
+            o->transform().SetLocalScale(Vec3(design::targets::kThemeTargetScale[kFarmKind]));
+            return o;
+        });
         names.emplace_back(name);
     }
     return names;

@@ -16,6 +16,7 @@
 #include "content/SceneKit.h"
 #include "content/ScreensContent.h"
 #include "content/ShootingContent.h"
+#include "content/ShopContent.h"
 #include "content/SoundContent.h"
 #include "content/TutorialContent.h"
 #include "content/UtilityOverlayContent.h"
@@ -113,6 +114,7 @@ GameObject* BuildGameScene(Engine& engine) {
     if (auto* ui = managers->GetComponent<UIManager>()) BuildClaimContent(scene, *ui);
     BuildBonusContent(engine, *managers, sounds);
     BuildPathMapContent(kit, *managers);
+    BuildShopContent(kit, *managers);
     BuildUtilityOverlay(scene);
     BuildSoundContent(engine, *managers, *sounds);
     return managers;

@@ -48,34 +48,7 @@ Gun* GunBuilder::Build(const GunSpec& spec, GameObject* parent) {
         kit_.Point(spec.name, parent, design::kGunRest.position, design::kGunRest.euler);
     GameObject* model = kit_.Point("model", root, {0, 0, 0});
     model->transform().SetLocalScale(Vec3(spec.size));
-
-    Model m;
-    switch (spec.model) {
-        case GunModel::Pistol:
-            m = Pistol(model, spec);
-            break;
-        case GunModel::Revolver:
-            m = Revolver(model, spec);
-            break;
-        case GunModel::MachinePistol:
-            m = MachinePistol(model, spec);
-            break;
-        case GunModel::PumpShotgun:
-            m = PumpShotgun(model, spec);
-            break;
-        case GunModel::DoubleBarrel:
-            m = DoubleBarrel(model, spec);
-            break;
-        case GunModel::Smg:
-            m = Smg(model, spec);
-            break;
-        case GunModel::Rifle:
-            m = Rifle(model, spec);
-            break;
-        case GunModel::Sniper:
-            m = Sniper(model, spec);
-            break;
-    }
+    Model m = Parts(model, spec);
     m.muzzle *= spec.size;
     m.magazineSeat *= spec.size;
     m.magazineSize *= spec.size;
@@ -111,6 +84,44 @@ Gun* GunBuilder::Build(const GunSpec& spec, GameObject* parent) {
         gun->sniperScope = AddScope(root, m.scopeEye);
     }
     return gun;
+}
+
+GameObject* GunBuilder::BuildModel(const GunSpec& spec, GameObject* parent) {
+    GameObject* model = kit_.Point("model", parent, {0, 0, 0});
+    model->transform().SetLocalScale(Vec3(spec.size));
+    Parts(model, spec);
+    return model;
+}
+
+GunBuilder::Model GunBuilder::Parts(GameObject* model, const GunSpec& spec) {
+    Model m;
+    switch (spec.model) {
+        case GunModel::Pistol:
+            m = Pistol(model, spec);
+            break;
+        case GunModel::Revolver:
+            m = Revolver(model, spec);
+            break;
+        case GunModel::MachinePistol:
+            m = MachinePistol(model, spec);
+            break;
+        case GunModel::PumpShotgun:
+            m = PumpShotgun(model, spec);
+            break;
+        case GunModel::DoubleBarrel:
+            m = DoubleBarrel(model, spec);
+            break;
+        case GunModel::Smg:
+            m = Smg(model, spec);
+            break;
+        case GunModel::Rifle:
+            m = Rifle(model, spec);
+            break;
+        case GunModel::Sniper:
+            m = Sniper(model, spec);
+            break;
+    }
+    return m;
 }
 
 // --- Models: barrel along +z, sights up, origin at the trigger ----------------

@@ -26,6 +26,9 @@ class GunBuilder {
     GunBuilder(SceneKit& kit, Links links) : kit_(kit), links_(links) {}
 
     Gun* Build(const GunSpec& spec, GameObject* parent);
+    // The gun's model alone (barrel along +z, origin at the trigger), as the
+    // shop's wall shows it; its parts take the kit's shared materials.
+    GameObject* BuildModel(const GunSpec& spec, GameObject* parent);
 
   private:
     struct Model {
@@ -36,6 +39,7 @@ class GunBuilder {
         Vec3 scopeEye{0, 0, 0};
     };
 
+    Model Parts(GameObject* model, const GunSpec& spec);
     Model Pistol(GameObject* root, const GunSpec& s);
     Model Revolver(GameObject* root, const GunSpec& s);
     Model MachinePistol(GameObject* root, const GunSpec& s);

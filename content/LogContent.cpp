@@ -190,8 +190,11 @@ std::vector<std::string> RegisterLogTemplates(const std::shared_ptr<PlateKindsKi
     std::vector<std::string> names;
     for (size_t v = 0; v < kVariants.size(); ++v) {
         const std::string name = kVariants[v].name;
-        kit->scene().RegisterTemplate(
-            name, [kit, v](Scene& scene) { return BuildLog(*kit, scene, kVariants[v]); });
+        kit->scene().RegisterTemplate(name, [kit, v](Scene& scene) {
+            GameObject* log = BuildLog(*kit, scene, kVariants[v]);
+            log->transform().SetLocalScale(Vec3(design::targets::kThemeTargetScale[kLogsKind]));
+            return log;
+        });
         names.push_back(name);
     }
     return names;

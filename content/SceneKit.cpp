@@ -45,4 +45,10 @@ std::shared_ptr<Material> SceneKit::MaterialFor(const Color& color, bool unlit) 
     return slot;
 }
 
+std::shared_ptr<Material> SceneKit::NamedMaterial(const std::string& name, const Color& color) {
+    auto& slot = named_[name];
+    if (!slot) slot = Material::Make(name, color);
+    return slot;
+}
+
 }  // namespace rr

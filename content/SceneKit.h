@@ -32,10 +32,15 @@ class SceneKit {
                      float diameter, float length, const Color& color);
 
     std::shared_ptr<Material> MaterialFor(const Color& color, bool unlit = false);
+    // A material of its own, the same one for every part that names it: a
+    // surface the themes recolour (the stands' backboards, the lane) without
+    // touching other parts of the same colour.
+    std::shared_ptr<Material> NamedMaterial(const std::string& name, const Color& color);
 
   private:
     Scene& scene_;
     std::map<std::string, std::shared_ptr<Material>> materials_;
+    std::map<std::string, std::shared_ptr<Material>> named_;
 };
 
 }  // namespace rr

@@ -43,6 +43,12 @@ inline constexpr float kPopupFontSize = 6.0f;
 inline constexpr float kPopupMaxScreenHeight = 0.08f;
 inline constexpr Color kRingPopupColor{1.0f, 0.86f, 0.2f, 1};
 inline constexpr Color kScorePopupColor{1.0f, 1.0f, 1.0f, 1};
+// How much larger than modelled each theme kind draws and hits its targets, so
+// that every one of them reads at least 40 pixels across on a 540x960 screen
+// from the firing position. Colliders grow with the look; the stand, its
+// backboard and the rivals' stands keep their places.
+inline constexpr std::array<float, 10> kThemeTargetScale = {1.0f,  1.0f, 1.75f, 2.2f, 1.85f,
+                                                            1.55f, 1.3f, 1.8f,  1.2f, 2.2f};
 // The obstacles stand this far in front of the board; their holder's x runs
 // across the lane, so sliding it to x = 1 moves the obstacle aside.
 inline constexpr Vec3 kObstacleFrame{-0.5f, 0, 0};
@@ -98,6 +104,13 @@ inline constexpr float kSpinnerSeconds = 3.0f;
 inline constexpr Color kPlankWood{0.55f, 0.36f, 0.20f, 1};
 inline constexpr Color kCrateWood{0.70f, 0.52f, 0.30f, 1};
 inline constexpr Color kSpinnerMetal{0.45f, 0.47f, 0.52f, 1};
+// Painted so that they read as obstacles, never as a fault in the picture:
+// the plank and the crate in hazard stripes, the spinner's bars red and white.
+inline constexpr Color kHazardYellow{0.98f, 0.80f, 0.10f, 1};
+inline constexpr Color kHazardBlack{0.10f, 0.10f, 0.11f, 1};
+inline constexpr Color kPoleRed{0.88f, 0.14f, 0.12f, 1};
+inline constexpr Color kPoleWhite{0.97f, 0.97f, 0.95f, 1};
+inline constexpr int kPlankStripes = 9, kCrateStripes = 3, kBarStripes = 7;
 
 // --- Impact effects ---------------------------------------------------------------
 inline constexpr Color kRingSpark{1.0f, 0.85f, 0.3f, 1};
@@ -108,6 +121,7 @@ inline constexpr Color kWoodChip{0.55f, 0.38f, 0.20f, 1};
 inline constexpr Color kBoardFace{0.93f, 0.90f, 0.82f, 1};
 inline constexpr Color kBoardTrim{0.25f, 0.22f, 0.20f, 1};
 inline constexpr Color kBackboardWood{0.36f, 0.25f, 0.16f, 1};
+inline constexpr const char* kBackboardMaterial = "standBackboard";
 inline constexpr Color kFrameWood{0.42f, 0.28f, 0.16f, 1};
 
 }  // namespace rr::design::targets

@@ -2,9 +2,11 @@
 
 #include <cmath>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "content/SceneKit.h"
+#include "content/SurfaceTextures.h"
 #include "content/TargetSprites.h"
 #include "game/flow/GameManager.h"
 #include "game/targets/Target.h"
@@ -15,6 +17,8 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CylinderCollider.h"
 #include "platform/physics/MeshCollider.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/tween/TweenAnimation.h"
@@ -228,12 +232,18 @@ void TargetStandBuilder::EmptyVariants(Target& target) {
     places(farm, {"fence", "hayLeft", "hayRight", "holder1", "post1", "post2", "post3", "holder2",
                   "holder3", "anchor1", "anchor2", "anchor3"});
     places(target.targets[4], {"wall", "crateLeft", "crateRight", "lamp", "cityAnchor"});
-    places(target.targets[5], {"workbench", "visuals", "bottleAnchor"});
+    const std::vector<GameObject*> garage =
+        places(target.targets[5], {"workbench", "visuals", "bottleAnchor"});
     places(target.targets[6], {"cellBars", "cellFloor", "cellRoof", "ropes"});
     GameObject* parking = places(target.targets[7], {"lot", "barrels"})[1];
-    places(parking, {"barrelHolder"});
-    places(target.targets[8], {"range", "archeryHolder"});
-    places(target.targets[9], {"rack", "plateHolder"});
+    GameObject* barrels = places(parking, {"barrelHolder"})[0];
+    GameObject* archery = places(target.targets[8], {"range", "archeryHolder"})[1];
+    GameObject* plates = places(target.targets[9], {"rack", "plateHolder"})[1];
+    // Targets built into these holders take their theme's size with them.
+    const std::pair<GameObject*, int> grown[] = {
+        {garage[1], 5}, {barrels, 7}, {archery, 8}, {plates, 9}};
+    for (const auto& [holder, kind] : grown)
+        holder->transform().SetLocalScale(Vec3(kThemeTargetScale[static_cast<size_t>(kind)]));
 }
 
 void TargetStandBuilder::Frame(GameObject* stand) {
@@ -247,7 +257,11 @@ void TargetStandBuilder::Frame(GameObject* stand) {
 
 void TargetStandBuilder::Backboard(GameObject* stand) {
     GameObject* back = kit_.Point("backboard", stand, {0, 0, 0});
-    kit_.Part("panel", back, P::Cube, kBackboardCentre, kBackboardSize, kBackboardWood);
+    GameObject* panel =
+        kit_.Part("panel", back, P::Cube, kBackboardCentre, kBackboardSize, kBackboardWood);
+    // One material for every stand's panel: the theme dresses them all at once.
+    panel->GetComponent<MeshRenderer>()->SetSharedMaterial(
+        kit_.NamedMaterial(kBackboardMaterial, kBackboardWood));
     const float top = kBackboardCentre.y + kBackboardSize.y * 0.5f;
     for (float z : {-1.0f, 1.0f})
         kit_.Part("post", back, P::Cube,
@@ -263,13 +277,25 @@ void TargetStandBuilder::Obstacles(Target& target, GameObject* stand, bool playe
     if (!player) return;  // opponents' stands never show obstacles
 
     using Prop = TweenAnimation::Property;
+    // Painted once, shared by every stand.
+    auto painted = [this](const char* name, const Color& a, const Color& b, int w, int h,
+                          int stripes) {
+        std::shared_ptr<Material> m = kit_.NamedMaterial(name, Color::White());
+        if (!m->baseMap()) m->SetTexture(Material::kBaseMap, StripeTexture(a, b, w, h, stripes, 1));
+        return m;
+    };
+    auto paint = [](GameObject* part, std::shared_ptr<Material> m) {
+        part->GetComponent<MeshRenderer>()->SetSharedMaterial(std::move(m));
+    };
     GameObject* plank =
         kit_.Part("plankObstacle", holder, P::Cube, {0, kPlankLowY, 0}, kPlankSize, kPlankWood);
+    paint(plank, painted("plankHazard", kHazardYellow, kHazardBlack, 256, 32, kPlankStripes));
     AddLoop(plank, Prop::LocalMoveY, {kPlankHighY, 0, 0}, kPlankSeconds, Ease::InOutQuad,
             LoopType::Yoyo);
 
     GameObject* crate = kit_.Point("crateObstacle", holder, {-kCrateReach, kCrateY, 0});
-    kit_.Part("crate", crate, P::Cube, {0, 0, 0}, kCrateSize, kCrateWood);
+    paint(kit_.Part("crate", crate, P::Cube, {0, 0, 0}, kCrateSize, kCrateWood),
+          painted("crateHazard", kHazardYellow, kHazardBlack, 64, 64, kCrateStripes));
     for (float y : {-0.5f, 0.5f})
         kit_.Part("band", crate, P::Cube, {0, y * (kCrateSize.y - 0.06f), 0},
                   {kCrateSize.x + 0.02f, 0.06f, kCrateSize.z + 0.02f}, kPlankWood);
@@ -277,8 +303,12 @@ void TargetStandBuilder::Obstacles(Target& target, GameObject* stand, bool playe
             LoopType::Yoyo);
 
     GameObject* spinner = kit_.Point("spinnerObstacle", holder, {0, kSpinnerY, 0});
-    kit_.Part("bar", spinner, P::Cube, {0, 0, 0}, kBarSize, kSpinnerMetal);
-    kit_.Part("bar", spinner, P::Cube, {0, 0, 0}, kBarSize, kSpinnerMetal, {0, 0, 90});
+    // Each bar lies along its own x, so that the bands run round it.
+    const Vec3 bar{kBarSize.y, kBarSize.x, kBarSize.z};
+    const std::shared_ptr<Material> pole =
+        painted("spinnerBands", kPoleRed, kPoleWhite, 192, 16, kBarStripes);
+    paint(kit_.Part("bar", spinner, P::Cube, {0, 0, 0}, bar, kSpinnerMetal, {0, 0, 90}), pole);
+    paint(kit_.Part("bar", spinner, P::Cube, {0, 0, 0}, bar, kSpinnerMetal), pole);
     kit_.Part("hub", spinner, P::Cylinder, {0, 0, 0}, {0.16f, 0.05f, 0.16f}, kSpinnerMetal,
               {90, 0, 0});
     AddLoop(spinner, Prop::Spin, {0, 0, 1}, kSpinnerSeconds, Ease::Linear, LoopType::Restart)

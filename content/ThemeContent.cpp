@@ -7,12 +7,15 @@
 #include "content/IndoorScenery.h"
 #include "content/SceneKit.h"
 #include "content/SceneryProps.h"
+#include "content/SurfaceTextures.h"
+#include "content/TargetDesign.h"
 #include "content/ThemeDesign.h"
 #include "content/TownScenery.h"
 #include "game/targets/ThemeManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Material.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/services/Trace.h"
 #include "platform/time/Engine.h"
@@ -48,6 +51,12 @@ void ApplyLook(Scene& scene, int kind) {
                                    {"ambient", Rgb(look.ambient)}});
 }
 
+// A surface in the theme's pattern and colour.
+void Dress(Material& material, Surface surface, const Color& color) {
+    material.color = color;
+    material.SetTexture(Material::kBaseMap, SurfaceTexture(surface));
+}
+
 GameObject* DressBench(SceneKit& kit, GameObject* bench, int kind) {
     const BenchDressing& d = kBenchDressings[static_cast<size_t>(kind)];
     const float top = kBenchSize.y * 0.5f;
@@ -66,6 +75,9 @@ void BuildThemeContent(SceneKit& kit, ThemeManager& themes, GameObject* themePar
     Scene& scene = kit.scene();
     GameObject* bench = scene.FindIncludingInactive("loadingBench");
     std::vector<GameObject*> roots;
+    const std::shared_ptr<Material> backboard =
+        kit.NamedMaterial(targets::kBackboardMaterial, targets::kBackboardWood);
+    const std::shared_ptr<Material> lane = kit.NamedMaterial(kLaneMaterial, kLaneSand);
     for (int kind = 0; kind < kThemeCount; ++kind) {
         const ThemeLook& look = kLooks[static_cast<size_t>(kind)];
         Theme t;
@@ -76,6 +88,11 @@ void BuildThemeContent(SceneKit& kit, ThemeManager& themes, GameObject* themePar
         if (bench && kBenchDressings[static_cast<size_t>(kind)].dressed)
             t.additionalObjects.push_back(DressBench(kit, bench, kind));
         t.themeEvent.AddAction([&scene, kind] { ApplyLook(scene, kind); });
+        const StandSurfaces& dress = kStandSurfaces[static_cast<size_t>(kind)];
+        t.themeEvent.AddAction([backboard, lane, dress] {
+            Dress(*backboard, dress.backboard, dress.backboardColor);
+            Dress(*lane, dress.lane, dress.laneColor);
+        });
         roots.push_back(t.theme);
         themes.themes.push_back(std::move(t));
     }

@@ -2,6 +2,7 @@
 #include <array>
 
 #include "content/Designer.h"
+#include "content/SurfaceTextures.h"
 #include "game/flow/MechanicState.h"
 #include "platform/core/Math.h"
 #include "platform/render/Mesh.h"
@@ -109,6 +110,37 @@ inline constexpr std::array<ThemeLook, kThemeCount> kLooks = {{
      60,
      {0.68f, 0.80f, 0.92f, 1},
      {0.45f, 0.44f, 0.43f, 1}},
+}};
+
+// --- The stands' backboards and the player's lane, dressed for the theme -----------
+// A pattern each and the colour that tints it.
+struct StandSurfaces {
+    Surface backboard;
+    Color backboardColor;
+    Surface lane;
+    Color laneColor;
+};
+inline constexpr std::array<StandSurfaces, kThemeCount> kStandSurfaces = {{
+    // Weathered boards on raked sand.
+    {Surface::Planks, {0.62f, 0.44f, 0.28f, 1}, Surface::Concrete, {0.86f, 0.76f, 0.55f, 1}},
+    // Red-stained boards on the bar's floorboards.
+    {Surface::Planks, {0.58f, 0.26f, 0.18f, 1}, Surface::Floorboards, {0.62f, 0.42f, 0.26f, 1}},
+    // Raw sawn boards over sawdust.
+    {Surface::Planks, {0.80f, 0.62f, 0.40f, 1}, Surface::Concrete, {0.78f, 0.66f, 0.46f, 1}},
+    // A wall of straw on a dirt track.
+    {Surface::Straw, {0.96f, 0.82f, 0.46f, 1}, Surface::Concrete, {0.70f, 0.56f, 0.38f, 1}},
+    // Brick on the pavement.
+    {Surface::Bricks, {0.74f, 0.38f, 0.28f, 1}, Surface::Concrete, {0.66f, 0.65f, 0.63f, 1}},
+    // Sheet steel on the workshop floor.
+    {Surface::SheetMetal, {0.66f, 0.70f, 0.74f, 1}, Surface::Concrete, {0.60f, 0.60f, 0.58f, 1}},
+    // Grey prison brick on wet stone.
+    {Surface::Bricks, {0.52f, 0.52f, 0.55f, 1}, Surface::Concrete, {0.44f, 0.44f, 0.46f, 1}},
+    // A painted steel hoarding on asphalt.
+    {Surface::SheetMetal, {0.86f, 0.80f, 0.62f, 1}, Surface::Concrete, {0.40f, 0.40f, 0.42f, 1}},
+    // Straw bales on the field's mown strip.
+    {Surface::Straw, {0.90f, 0.78f, 0.44f, 1}, Surface::Concrete, {0.52f, 0.68f, 0.36f, 1}},
+    // Cork board on gravel.
+    {Surface::Cork, {0.74f, 0.56f, 0.38f, 1}, Surface::Concrete, {0.70f, 0.66f, 0.60f, 1}},
 }};
 
 // --- The space every theme leaves clear ----------------------------------------------
@@ -370,6 +402,18 @@ inline constexpr float kLotLampHeight = 6.0f;
 inline constexpr Vec3 kBarrierAt{44.0f, 0, -6.0f};
 inline constexpr Vec3 kMallAt{58.0f, 0, 0};
 inline constexpr Vec3 kMallSize{6.0f, 14.0f, 60.0f};
+// The mall's roofline: blocks of its own height along the top, (z, width, height).
+inline constexpr std::array<Vec3, 6> kMallRoofline = {{{-24.0f, 10.0f, 2.5f},
+                                                       {-12.0f, 8.0f, 5.0f},
+                                                       {-3.0f, 6.0f, 1.2f},
+                                                       {6.0f, 9.0f, 3.5f},
+                                                       {17.0f, 7.0f, 6.0f},
+                                                       {26.0f, 8.0f, 2.0f}}};
+// A dusk sky hung far behind the mall, warm at the horizon and violet above.
+inline constexpr Color kDuskHorizon{0.99f, 0.72f, 0.48f, 1};
+inline constexpr Color kDuskZenith{0.36f, 0.38f, 0.66f, 1};
+inline constexpr Vec3 kDuskSkyAt{110.0f, 0, 0};  // the foot of its middle
+inline constexpr Vec3 kDuskSkySize{0.5f, 90.0f, 240.0f};
 
 // --- 8 The archery field ---------------------------------------------------------------------
 inline constexpr Color kButtFace{0.96f, 0.94f, 0.86f, 1};

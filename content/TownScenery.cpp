@@ -2,8 +2,11 @@
 
 #include "content/SceneKit.h"
 #include "content/SceneryProps.h"
+#include "content/SurfaceTextures.h"
 #include "content/ThemeDesign.h"
 #include "platform/core/GameObject.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
 
 namespace rr {
 
@@ -82,6 +85,17 @@ void TownScenery::Parking(GameObject* root) {
     SceneKit& kit = props_.kit();
     GameObject* mall = kit.Point("mall", root, {kMallAt.x, kGroundY, kMallAt.z});
     kit.Part("walls", mall, P::Cube, {0, kMallSize.y * 0.5f, 0}, kMallSize, kMallWall);
+    for (const Vec3& block : kMallRoofline)
+        kit.Part("roofline", mall, P::Cube, {0.5f, kMallSize.y + block.z * 0.5f, block.x},
+                 {kMallSize.x - 1.0f, block.z, block.y}, kMallWall);
+    // The sky behind: no flat band of clear colour over the roofs.
+    GameObject* sky = kit.Part("duskSky", root, P::Cube,
+                               {kDuskSkyAt.x, kGroundY + kDuskSkySize.y * 0.5f, kDuskSkyAt.z},
+                               kDuskSkySize, kDuskHorizon);
+    auto dusk = Material::Make("duskSky", Color::White());
+    dusk->unlit = true;
+    dusk->SetTexture(Material::kBaseMap, SkyGradient(kDuskHorizon, kDuskZenith));
+    sky->GetComponent<MeshRenderer>()->SetSharedMaterial(dusk);
     const float face = -kMallSize.x * 0.5f - 0.03f;
     props_.Glow("sign", mall, P::Cube, {face, kMallSize.y - 2.5f, 0}, {0.06f, 1.8f, 16.0f},
                 kMallSign);

@@ -28,6 +28,8 @@ namespace rr {
 namespace {
 constexpr int kTimeBonus[3] = {80, 70, 60};
 constexpr float kRankMoveSeconds = 0.4f;
+// Closer than this (reference pixels) a row is already level with its slot.
+constexpr float kSamePlace = 1.0f;
 constexpr float kResultsMoveSeconds = 0.5f;
 constexpr float kTimeDropSeconds = 0.2f;
 constexpr float kTimeDrop = 100.0f;
@@ -163,11 +165,59 @@ void ScoreboardManager::MoveRowTo(ScoreContainer& row, const Vec2& slot, float s
     });
 }
 
+void ScoreboardManager::SlideRowTo(ScoreContainer& row, const Vec2& slot, int rank) {
+    if (!row.container || overtakeAside == 0) {
+        MoveRowTo(row, slot, kRankMoveSeconds, rank, true);
+        return;
+    }
+    // A re-rank while rows are still moving starts from where they are now.
+    Tweens::KillTarget(row.container);
+    const Vec2 from = row.container->anchoredPosition();
+    const float up = firstPos.y >= thirdPos.y ? 1.0f : -1.0f;
+    const float step = kRankMoveSeconds / 3.0f;
+    Ref<ScoreboardManager> self(this);
+    ScoreContainer* r = &row;
+    const unsigned run = slideRun_;
+    // A reset jumps the running step to its end: the row is put back there,
+    // and only its badge is still written, as the whole move's end would.
+    auto live = [self, r, rank, run] {
+        if (!self) return false;
+        if (self->slideRun_ == run) return true;
+        self->ShowBadge(*r, rank);
+        return false;
+    };
+    if ((slot.y - from.y) * up > kSamePlace) {
+        const Vec2 aside{slot.x + overtakeAside, from.y};
+        const Vec2 passed{slot.x + overtakeAside, slot.y};
+        UiTweens::AnchorPos(*row.container, aside, step)
+            .SetEase(Ease::OutQuad)
+            .OnComplete([self, r, rank, live, passed, slot, step] {
+                if (!live()) return;
+                UiTweens::AnchorPos(*r->container, passed, step)
+                    .SetEase(Ease::InOutQuad)
+                    .OnComplete([self, r, rank, live, slot, step] {
+                        if (!live()) return;
+                        UiTweens::AnchorPos(*r->container, slot, step)
+                            .SetEase(Ease::InQuad)
+                            .OnComplete([self, r, rank] {
+                                if (self) self->ShowBadge(*r, rank);
+                            });
+                    });
+            });
+        return;
+    }
+    UiTweens::AnchorPos(*row.container, slot, step)
+        .SetDelay(step)
+        .SetEase(Ease::InOutQuad)
+        .OnComplete([self, r, rank] {
+            if (self) self->ShowBadge(*r, rank);
+        });
+}
+
 std::vector<ScoreContainer*> ScoreboardManager::ProcessScores() {
     std::vector<ScoreContainer*> rows = RankedByScore();
     const Vec3 slots[3] = {firstPos, secondPos, thirdPos};
-    for (int k = 0; k < 3; ++k)
-        MoveRowTo(*rows[static_cast<size_t>(k)], Vec2(slots[k]), kRankMoveSeconds, k + 1, true);
+    for (int k = 0; k < 3; ++k) SlideRowTo(*rows[static_cast<size_t>(k)], Vec2(slots[k]), k + 1);
     return rows;
 }
 
@@ -216,6 +266,7 @@ void ScoreboardManager::InitBoard2() {
 
 void ScoreboardManager::ResetScoreBoard() {
     ++boardRun_;
+    ++slideRun_;
     InitBoard();
     if (player.name) player.name->SetText(StoredName());
     for (ScoreContainer* row : {&player, &opp1, &opp2}) {

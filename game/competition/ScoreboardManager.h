@@ -29,6 +29,10 @@ class ScoreboardManager : public Component, public Singleton<ScoreboardManager> 
     Vec3 firstPos{0, 0, 0}, secondPos{0, 0, 0}, thirdPos{0, 0, 0};
     Color firstColor{1, 0.8f, 0.2f, 1}, secondColor{0.75f, 0.75f, 0.8f, 1},
         thirdColor{0.8f, 0.5f, 0.3f, 1};
+    // How far across a row that climbs steps out of the column while it passes
+    // the rows it overtakes, so that no two rows ever cover each other; 0
+    // slides every row straight to its slot.
+    float overtakeAside = 0;
 
     // Race clock and results board.
     Text* timerRecorderTxt = nullptr;
@@ -86,10 +90,15 @@ class ScoreboardManager : public Component, public Singleton<ScoreboardManager> 
     void MoveRowTo(ScoreContainer& row, const Vec2& slot, float seconds, int rank,
                    bool killRunning);
     void ShowBadge(ScoreContainer& row, int rank);
+    // A re-rank's move of one row: a climber steps aside, passes and steps
+    // back in; the others wait for it to leave the column, then slide.
+    void SlideRowTo(ScoreContainer& row, const Vec2& slot, int rank);
     const char* RacerName(const ScoreContainer& row) const;
 
     // Raised by every reset so that a results board still running stops.
     unsigned boardRun_ = 0;
+    // Raised by every reset so that the later steps of a climb stop there.
+    unsigned slideRun_ = 0;
 };
 
 }  // namespace rr

@@ -1,4 +1,5 @@
 #pragma once
+#include <string_view>
 
 namespace rr {
 
@@ -10,5 +11,24 @@ enum class GunType {
     ASSAULT_RIFLE = 3,
     SNIPER_RIFLE = 4,
 };
+
+inline constexpr int kGunTypes = 5;
+
+// The kind's name as the code spells it (ASSAULT_RIFLE).
+constexpr std::string_view GunTypeName(GunType type) {
+    switch (type) {
+        case GunType::PISTOL:
+            return "PISTOL";
+        case GunType::SHOTGUN:
+            return "SHOTGUN";
+        case GunType::SMG:
+            return "SMG";
+        case GunType::ASSAULT_RIFLE:
+            return "ASSAULT_RIFLE";
+        case GunType::SNIPER_RIFLE:
+            return "SNIPER_RIFLE";
+    }
+    return "PISTOL";
+}
 
 }  // namespace rr

@@ -168,6 +168,7 @@ void PathManager::GoToCurrentLevel() {
     startNode_ = m;
     nodeIndexForCupParenting = m;
     ceremony_ = LevelManager::IsBonusLevel(playedLevel_);
+    arrived_ = false;
 
     if (manGun) manGun->SetActive(!ceremony_);
     PlaceNodes(playedLevel_);
@@ -286,6 +287,8 @@ void PathManager::StartCeremony(int node) {
             holder->SetLocalPosition({0, 0, 0});
             holder->SetLocalRotation(Quat(1, 0, 0, 0));
             holder->SetLocalScale({1, 1, 1});
+            if (auto* trace = self->engine().Get<Trace>(); trace && trace->enabled())
+                trace->Write("pathMap", {{"op", "cupInHand"}, {"node", self->startNode_}});
         });
 }
 
@@ -321,6 +324,9 @@ void PathManager::StartWalk(int from, bool afterCeremony) {
             if (ui && ui->InterAdShowWay == 0 && !self->comeFromRw)
                 if (auto* hub = HubGateway::Of(self->engine())) hub->ShowInterstitial();
             if (self->man) self->man->SetTrigger("reset");
+            self->arrived_ = true;
+            if (auto* trace = self->engine().Get<Trace>(); trace && trace->enabled())
+                trace->Write("pathMap", {{"op", "arrived"}, {"node", self->startNode_ + 1}});
         });
 }
 

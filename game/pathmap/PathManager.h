@@ -94,6 +94,8 @@ class PathManager : public Component, public Singleton<PathManager> {
     int playedLevel() const { return playedLevel_; }
     int startNode() const { return startNode_; }
     bool ceremony() const { return ceremony_; }
+    // The man has reached the next node since the map was opened.
+    bool arrived() const { return arrived_; }
     // The first level number of the map block that holds `level` (from 0).
     int LabelBase(int level) const;
     // Index in `bosses` of the figure standing on node `node` of the block
@@ -117,6 +119,7 @@ class PathManager : public Component, public Singleton<PathManager> {
     int playedLevel_ = 0;
     int startNode_ = 0;
     bool ceremony_ = false;
+    bool arrived_ = false;
     // Bumped at every open and close, so a callback of an earlier opening
     // does nothing.
     int openSerial_ = 0;

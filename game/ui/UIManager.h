@@ -17,6 +17,8 @@ class GameObject;
 class Image;
 class InputField;
 class RectTransform;
+class GunSelectionUIElement;
+struct Sprite;
 class Text;
 
 // Every screen and HUD element of the game: the main menu, the in-game HUD,
@@ -125,6 +127,12 @@ class UIManager : public Component, public Singleton<UIManager> {
     float endScreenGunCameraDistance = 1.0f;
     Color ownedGunBackgroundColor{1, 0.85f, 0.38f, 1};
     std::vector<Image*> skinImages;
+
+    // --- Shop sheet: the kind tabs, the gun row and the kind label ------------
+    std::vector<Image*> gunTypeTabs;  // one per gun kind, in kind order
+    std::vector<GunSelectionUIElement*> gunSelectionUIElements;
+    Text* gunTypeText = nullptr;
+    std::vector<std::shared_ptr<Sprite>> smallGunTextures;  // by gun number
 
     // --- Remote switches and modes -------------------------------------------
     bool isNameTakenForGame = false;  // "nameTake"

@@ -94,8 +94,12 @@ void SetState(GameState state) {
     if (GameManager::Instance) GameManager::Instance->SetGameState(state);
 }
 
-bool HasAllGuns() {
-    return ShopManager::Instance && ShopManager::Instance->HasAllGuns();
+// No gun is left for a crate to hand out: every gun is owned, or the crate
+// order (which may name only some guns) has none left. The end screen then
+// fills the crate, not the next gun.
+bool NothingLeftToWin() {
+    const ShopManager* shop = ShopManager::Instance;
+    return shop && (shop->HasAllGuns() || shop->GetNextGunIndex() < 0);
 }
 
 void PrepareCurrentGun() {
@@ -143,7 +147,7 @@ void UIManager::OpenLevelComplete() {
         if (levelCompleteCrate)
             Tweens::Scale(levelCompleteCrate->transform(), kCrateShownScale, kCrateGrow)
                 .SetEase(Ease::OutBack);
-        if (HasAllGuns()) {
+        if (NothingLeftToWin()) {
             crateFill = crateObjectFill;
             SetActive(levelCompleteGunObject, false);
             SetActive(levelCompleteCrateObject, true);
@@ -288,7 +292,7 @@ void UIManager::CloseLevelCompletePanel() {
     if (levelCompleteCrate)
         Tweens::Scale(levelCompleteCrate->transform(), 0.0f, kCrateGrow).SetEase(Ease::InQuad);
     CloseOfferScreen();
-    if (!HasAllGuns()) CloseEndScreenFillCamera();
+    if (!NothingLeftToWin()) CloseEndScreenFillCamera();
     if (minigameEnd)
         if (auto* area = minigameEnd->GetComponent<RectTransform>())
             UiTweens::AnchorPosY(*area, kClaimAreaHiddenY, kSlide);

@@ -8,9 +8,6 @@ namespace rr {
 void UIManager::SetUpGunSpinner() {}
 
 // minimal: completed with the gun offer and spinner screens
-void UIManager::UpdateGunUIElements() {}
-
-// minimal: completed with the gun offer and spinner screens
 void UIManager::SetOfferScreen() {}
 
 // minimal: completed with the gun offer and spinner screens

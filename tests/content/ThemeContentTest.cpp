@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "content/GameScene.h"
+#include "content/SurfaceTextures.h"
 #include "content/ThemeDesign.h"
 #include "game/flow/GameManager.h"
 #include "game/targets/ThemeManager.h"
@@ -12,6 +13,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/render/Bounds.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/time/Engine.h"
@@ -107,6 +109,24 @@ TEST_F(ThemeContentTest, ApplyingEachPositionShowsOnlyThatThemeAndItsLook) {
         for (Camera* camera : engine_->scene().FindComponents<Camera>(true))
             EXPECT_EQ(camera->clearColor, look.clearColor);
         EXPECT_EQ(GameManager::Instance->mechanicState, look.mechanic);
+        // Every stand's backboard and the lane wear the theme's surfaces.
+        const StandSurfaces& dress = kStandSurfaces[static_cast<size_t>(kind)];
+        int panels = 0;
+        for (MeshRenderer* r : engine_->scene().FindComponents<MeshRenderer>(true)) {
+            const GameObject* o = r->gameObject();
+            const Transform* up = o->transform().parent();
+            if (o->name != "panel" || !up || up->gameObject()->name != "backboard") continue;
+            const auto& m = r->sharedMaterial();
+            EXPECT_EQ(m->color, dress.backboardColor);
+            EXPECT_EQ(m->baseMap(), SurfaceTexture(dress.backboard));
+            ++panels;
+        }
+        EXPECT_GE(panels, 3) << "the player's stands at least";
+        GameObject* lane = engine_->scene().Find("lane");
+        ASSERT_NE(lane, nullptr);
+        const auto& laneLook = lane->GetComponent<MeshRenderer>()->sharedMaterial();
+        EXPECT_EQ(laneLook->color, dress.laneColor);
+        EXPECT_EQ(laneLook->baseMap(), SurfaceTexture(dress.lane));
     }
 }
 
@@ -137,10 +157,10 @@ INSTANTIATE_TEST_SUITE_P(Kinds, ThemeChoiceTest,
                                            Choice{6, false, true},   // cell, damp and dim
                                            Choice{7, false, false},  // barrel pile
                                            Choice{8, true, false},   // archery health
-                                           Choice{9, true, false}),
+                                           Choice{9, true, false}),  // plate wheel
                          ::rr::test::NamedBy([](const Choice& c) {
                              return ::rr::test::CaseName("kind", c.kind);
-                         }));  // plate wheel
+                         }));
 
 }  // namespace
 }  // namespace rr

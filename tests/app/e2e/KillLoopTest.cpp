@@ -5,9 +5,13 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <map>
 #include <random>
+#include <set>
+#include <utility>
 
 #include "tests/app/e2e/GameProcess.h"
 #include "tests/app/e2e/StoredSettings.h"
@@ -109,6 +113,81 @@ TEST(KillLoop, KillsDuringPayoutsNeitherLoseNorPayTwice) {
     }
     EXPECT_GE(kills, 3) << "too few kills in " << kLoopWallSeconds << " s";
     EXPECT_GT(before.level, 0) << "no payout ever reached the disk";
+}
+
+// The game killed at random moments of its shop visits (the bot buying guns
+// and skins), each launch going on from what the last one left: the money on
+// disk is exactly the start less what the trace shows was bought, never below
+// zero, and nothing is bought twice over the whole loop.
+TEST(KillLoop, KillsAroundPurchasesNeitherLoseNorPayTwice) {
+    const auto base = GameProcess::RunsRoot() / "e2e" / "KillLoopShop";
+    std::filesystem::remove_all(base);
+    const auto data = base / "data";
+    constexpr int kStartMoney = 60000;
+    constexpr int kSkinPrice = 5000;
+    std::mt19937 rng(2027);
+    std::set<int> gunsBought;
+    std::set<std::pair<int, int>> skinsBought;
+    int money = kStartMoney, purchases = 0;
+    for (int run = 0; run < kKills; ++run) {
+        SCOPED_TRACE("run " + std::to_string(run));
+        std::vector<std::string> args = {"--autoplay", "1", "--autoplay-shop", "--seed",
+                                         std::to_string(run + 1)};
+        if (run == 0) args.insert(args.end(), {"--set-pref", "dollar=" + std::to_string(money)});
+        GameProcess game(base / ("run" + std::to_string(run)), data, args);
+        std::string error;
+        ASSERT_TRUE(game.Start(&error)) << error;
+        // Killed after this many of the shop's lines (opening, selections,
+        // purchases), or as the level starts, before any payout.
+        const int after = 1 + static_cast<int>(rng() % 8);
+        bool killed = false;
+        const auto until =
+            std::chrono::steady_clock::now() + std::chrono::duration<double>(kRunWallSeconds);
+        while (!killed && std::chrono::steady_clock::now() < until) {
+            ASSERT_FALSE(game.Wait(0.005)) << "the run ended in the menu\n" << game.Describe();
+            int shopLines = 0;
+            bool playing = false;
+            for (const json& l : game.Trace()) {
+                const std::string kind = l.value("kind", "");
+                if (kind == "shop" && l.value("action", "") != "start") ++shopLines;
+                if (kind == "gameState" && l.value("state", "") == "LEVEL_STARTED") playing = true;
+            }
+            if (shopLines >= after || playing) {
+                game.Kill(SIGKILL);
+                killed = true;
+            }
+        }
+        ASSERT_TRUE(killed) << game.Describe();
+        ASSERT_EQ(game.Wait(30), 128 + SIGKILL);
+
+        const TraceLog trace(game.Trace());
+        ASSERT_TRUE(trace.OfKind("payout").empty()) << "killed before any payout";
+        for (const json& l : trace.OfKind("shop")) {
+            const std::string action = l.value("action", "");
+            const int gun = l.value("gun", -1);
+            if (action == "start") {
+                // Every gun bought so far is still owned.
+                const json owned = l.value("owned", json::array());
+                for (int g : gunsBought)
+                    EXPECT_NE(std::find(owned.begin(), owned.end(), g), owned.end())
+                        << "gun " << g << " lost";
+            } else if (action == "buyGun") {
+                EXPECT_TRUE(gunsBought.insert(gun).second) << "gun " << gun << " bought twice";
+                money -= l.value("value", 0);
+                ++purchases;
+            } else if (action == "buySkin") {
+                EXPECT_TRUE(skinsBought.insert({gun, l.value("value", -1)}).second)
+                    << "skin " << l.value("value", -1) << " of gun " << gun << " bought twice";
+                money -= kSkinPrice;
+                ++purchases;
+            }
+        }
+        const Progress stored = Stored(data);
+        EXPECT_EQ(stored.dollar, money) << "the money on disk is the start less what was bought";
+        EXPECT_GE(stored.dollar, 0);
+        if (trace.OfKind("shop").size() <= 1 && run > 0) break;  // nothing left it can pay
+    }
+    EXPECT_GE(purchases, 3) << "too few purchases to kill around";
 }
 
 }  // namespace

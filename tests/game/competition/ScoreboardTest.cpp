@@ -131,6 +131,59 @@ TEST_F(RaceTest, AReRankWhileRowsSlideStartsFromWhereTheyAre) {
     EXPECT_EQ(board->opp1.placement->text, "3");
 }
 
+// Rows that change places on the board never cover one another on the way:
+// a climber steps out of the column while it passes.
+struct ReRank {
+    const char* what;
+    int before[3];  // points of player, opp1, opp2 given first
+    int gain[3];    // then these, all in one frame
+};
+class ReRankTest : public RaceTest, public ::testing::WithParamInterface<ReRank> {};
+
+TEST_P(ReRankTest, RowsSlideToTheirSlotsWithoutCoveringEachOther) {
+    const ReRank& c = GetParam();
+    Build();
+    ScoreContainer* rows[3] = {&board->player, &board->opp1, &board->opp2};
+    auto gain = [&](const int(&points)[3]) {
+        if (points[0]) board->PlayerGainScore(points[0]);
+        if (points[1]) board->Opponent1GainScore(points[1]);
+        if (points[2]) board->Opponent2GainScore(points[2]);
+    };
+    gain(c.before);
+    Seconds(0.6);
+    gain(c.gain);
+    for (int f = 0; f < 40; ++f) {
+        Frames(1);
+        for (int i = 0; i < 3; ++i)
+            for (int j = i + 1; j < 3; ++j) {
+                const Vec2 d = glm::abs(At(*rows[i]) - At(*rows[j]));
+                const Vec2 size = rows[i]->container->sizeDelta;
+                EXPECT_FALSE(d.x < size.x && d.y < size.y)
+                    << c.what << ": rows " << i << " and " << j << " overlap at frame " << f;
+            }
+    }
+    const std::vector<ScoreContainer*> ranked = board->ProcessScores();
+    Seconds(0.5);
+    const Vec3 slots[3] = {board->firstPos, board->secondPos, board->thirdPos};
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_TRUE(NearVec(Vec3(At(*ranked[static_cast<size_t>(k)]), 0), slots[k])) << c.what;
+        EXPECT_EQ(ranked[static_cast<size_t>(k)]->placement->text, std::to_string(k + 1));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReRankTest,
+    ::testing::Values(ReRank{"last to first", {0, 0, 0}, {0, 0, 50}},
+                      ReRank{"second overtakes first", {30, 20, 0}, {0, 20, 0}},
+                      ReRank{"two climb, the leader drops to last", {30, 20, 10}, {0, 30, 40}},
+                      ReRank{"second and third swap", {50, 20, 10}, {0, 0, 20}}),
+    [](const ::testing::TestParamInfo<ReRank>& info) {
+        std::string name;
+        for (const char* p = info.param.what; *p; ++p)
+            if (std::isalnum(static_cast<unsigned char>(*p))) name += *p;
+        return name;
+    });
+
 bool IsName(const std::string& s) {
     return s.size() >= 4 && s.size() <= 8 &&
            std::all_of(s.begin(), s.end(), [](char c) { return c >= 'A' && c <= 'Z'; });

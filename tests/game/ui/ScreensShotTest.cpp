@@ -14,6 +14,7 @@
 
 #include "content/GameScene.h"
 #include "game/competition/ScoreboardManager.h"
+#include "game/economy/ShopManager.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/GunManager.h"
 #include "game/flow/LevelManager.h"
@@ -27,6 +28,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Screen.h"
 #include "platform/render/GlRenderer.h"
+#include "platform/render/Light.h"
 #include "platform/render/PngFile.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/RoadStripRenderer.h"
@@ -36,6 +38,7 @@
 #include "platform/time/Engine.h"
 #include "platform/tween/SplineFollower.h"
 #include "platform/tween/TweenSystem.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiSystem.h"
 #include "platform/ui/WorldText.h"
@@ -320,6 +323,43 @@ TEST_F(ScreensShotTest, PathMapWalkCeremonySecondLeagueAndCupGallery) {
         << "bronze won, in colour";
     EXPECT_GT(Share("CupPicture2", Gold), 0.15f) << "gold won, in colour";
     EXPECT_LT(Share("CupPicture1", White), 0.05f) << "silver not won: dark";
+}
+
+TEST_F(ScreensShotTest, ShopOpeningTurningGunSkinPreviewAndRow) {
+    ShopManager& shop = *ShopManager::Instance;
+    shop.ShowShop();
+    Seconds(0.55f);
+    Capture("shop_opening");  // the shutters on their way up
+    Seconds(1.95f);
+    Capture("shop_open");
+    // The chosen kind's tab in its colour, the others greyed; the sheet's buttons.
+    EXPECT_GT(Share("ShopTab0", Blue), 0.5f);
+    EXPECT_LT(Share("ShopTab1", Blue), 0.1f);
+    EXPECT_GT(Share("ShopRewardedMoneyButtonFace", Orange), 0.5f);
+    EXPECT_GT(Share("ShopClaimButtonFace", Blue), 0.5f);
+    const float lit = Brightness(700, 940);
+    shop.shopSpotLight->SetEnabled(false);
+    Frames(1);
+    Capture("shop_unlit");
+    EXPECT_GT(lit, Brightness(700, 940) + 2.0f) << "the spotlight lights the wall";
+    shop.shopSpotLight->SetEnabled(true);
+
+    // An unowned gun: its price on the green buy button, locked guns in the row.
+    shop.SelectGun(2);
+    Seconds(2.0f);
+    Capture("shop_turning_gun");
+    EXPECT_GT(Share("ShopBuyButtonFace", Green), 0.5f);
+    EXPECT_GT(Share("ShopGunElement2Padlock", White), 0.05f);
+    EXPECT_LT(Share("ShopGunElement0Padlock", White), 0.01f) << "gun 0 is owned";
+
+    // A skin previewed on an owned gun.
+    shop.BuyGun(1, false);
+    shop.SelectGun(1);
+    shop.ChangeSkin(2);
+    Seconds(2.0f);
+    Capture("shop_skin_preview");
+    EXPECT_GT(Share("ShopBuyButtonFace", Green), 0.5f);
+    EXPECT_TRUE(ui().skinImages[2]->transform().children()[0]->gameObject()->activeInHierarchy());
 }
 
 }  // namespace

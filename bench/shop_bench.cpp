@@ -1,0 +1,100 @@
+// The shop's cost: a headless frame of the whole game while the shop's camera
+// glides from gun to gun (the selected gun stepping forward and turning, the
+// spotlight on), against a main-menu frame of the same game. Each selection
+// (a tap's work) is left out of the time. Allocations are counted over all
+// frames and over the glide itself (from the fourth frame after a tap on: the
+// first three still carry the tap's work, such as equipping an owned gun).
+// Frame times are kept to report the 99th percentile next to the mean.
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+#include "bench/AllocationCounter.h"
+#include "bench/HeadlessGame.h"
+#include "game/economy/ShopManager.h"
+#include "game/flow/GameManager.h"
+
+namespace {
+
+using namespace rr;
+using rr::bench::g_allocations;
+using Clock = std::chrono::steady_clock;
+
+// Frames of one glide (0.5 s at 60 frames a second) before the next tap.
+constexpr int kFramesPerGlide = 30;
+constexpr int kTapFrames = 3;
+constexpr size_t kKeptFrames = 1 << 20;
+
+double P99Microseconds(std::vector<double>& us) {
+    if (us.empty()) return 0;
+    const size_t k = std::min(us.size() - 1, us.size() * 99 / 100);
+    std::nth_element(us.begin(), us.begin() + static_cast<long>(k), us.end());
+    return us[k];
+}
+
+void BM_MainMenuFrame(benchmark::State& state) {
+    rr::bench::HeadlessGame g;
+    std::vector<double> times;
+    times.reserve(kKeptFrames);
+    long long allocs = 0, frames = 0;
+    for (auto _ : state) {
+        const long long before = g_allocations.load();
+        const auto t0 = Clock::now();
+        g.engine.Step(1.0f / 60);
+        const auto t1 = Clock::now();
+        allocs += g_allocations.load() - before;
+        if (times.size() < kKeptFrames)
+            times.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
+        ++frames;
+    }
+    state.counters["allocs_per_frame"] =
+        frames ? static_cast<double>(allocs) / static_cast<double>(frames) : 0.0;
+    state.counters["p99_us"] = P99Microseconds(times);
+}
+BENCHMARK(BM_MainMenuFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_ShopGlideFrame(benchmark::State& state) {
+    rr::bench::HeadlessGame g;
+    ShopManager& shop = *ShopManager::Instance;
+    shop.ShowShop();
+    g.engine.RunSeconds(2);  // the shutters up and the light on
+    const int guns = static_cast<int>(shop.gunsAtShop.size());
+    std::vector<double> times;
+    times.reserve(kKeptFrames);
+    int next = 0, inGlide = kFramesPerGlide;
+    long long allocs = 0, glideAllocs = 0, frames = 0, glideFrames = 0;
+    for (auto _ : state) {
+        if (inGlide == kFramesPerGlide) {
+            state.PauseTiming();
+            next = (next + 5) % guns;  // another kind each time: a long glide
+            shop.SelectGun(next);
+            inGlide = 0;
+            state.ResumeTiming();
+        }
+        const long long before = g_allocations.load();
+        const auto t0 = Clock::now();
+        g.engine.Step(1.0f / 60);
+        const auto t1 = Clock::now();
+        const long long made = g_allocations.load() - before;
+        allocs += made;
+        if (inGlide >= kTapFrames) {
+            glideAllocs += made;
+            ++glideFrames;
+        }
+        if (times.size() < kKeptFrames)
+            times.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
+        ++frames;
+        ++inGlide;
+    }
+    state.counters["allocs_per_frame"] =
+        frames ? static_cast<double>(allocs) / static_cast<double>(frames) : 0.0;
+    state.counters["glide_allocs_per_frame"] =
+        glideFrames ? static_cast<double>(glideAllocs) / static_cast<double>(glideFrames) : 0.0;
+    state.counters["p99_us"] = P99Microseconds(times);
+    state.counters["in_shop"] = GameManager::Instance->gameState == GameState::IN_SHOP ? 1 : 0;
+}
+BENCHMARK(BM_ShopGlideFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
