@@ -8,6 +8,9 @@
 
 #include "game/competition/ScoreboardManager.h"
 #include "game/economy/ClaimController.h"
+#include "game/economy/CrateOpening.h"
+#include "game/economy/GunSelectionUIElement.h"
+#include "game/economy/ShopManager.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/GunManager.h"
 #include "game/flow/LevelManager.h"
@@ -49,6 +52,12 @@ constexpr double kLoadHoldSeconds = 0.25;
 constexpr double kClaimPatience = 8.0;
 // A button seen in the same place on two looks this close together is at rest.
 constexpr double kButtonLookSeconds = 1.0;
+// How long the bot looks at a crate's prize before it presses.
+constexpr double kCrateLookSeconds = 1.2;
+// Seconds between shots above which the bot swaps to a quicker owned gun.
+constexpr float kSlowGunSeconds = 0.6f;
+// How often the bot takes the skin offer's ad.
+constexpr float kOfferTakenShare = 0.5f;
 
 bool Shown(const GameObject* o) {
     return o && o->activeInHierarchy();
@@ -242,8 +251,10 @@ void AutoplayBot::Frame() {
     if (finished_) return;
     auto* gm = GameManager::Instance;
     if (!gm) return;
+    // A crate opened by the last level's next button belongs to that level's end.
     if (levelsDone_ >= levels_ && gm->gameState != GameState::LEVEL_END &&
-        gm->gameState != GameState::BONUS_LEVEL_END) {
+        gm->gameState != GameState::BONUS_LEVEL_END &&
+        gm->gameState != GameState::IN_CRATE_OPENING) {
         if (held_) Release();
         finished_ = true;
         return;
@@ -262,6 +273,10 @@ void AutoplayBot::Frame() {
         }
         if (gm->gameState == GameState::LEVEL_END || gm->gameState == GameState::BONUS_LEVEL_END)
             claimChosen_ = triedMultiplied_ = false;
+        if (gm->gameState == GameState::IN_CRATE_OPENING) {
+            crateAdTried_ = false;
+            crateLookedAt_ = -1;
+        }
     }
     if (Waiting()) return;
     if (PassRatePopup()) return;
@@ -286,6 +301,9 @@ void AutoplayBot::Frame() {
         case GameState::LEVEL_END:
         case GameState::BONUS_LEVEL_END:
             LevelEnded();
+            break;
+        case GameState::IN_CRATE_OPENING:
+            InCrate();
             break;
         case GameState::IN_SHOP:
             InShop();
@@ -360,6 +378,18 @@ void AutoplayBot::InMenu() {
     }
     // Give the menu a moment, as a person would, then tap to play.
     if (engine_.clock.unscaledTime - stateSince_ < 0.8) return;
+    // The skin offer over the menu: watch its ad once, or turn it down.
+    if (ui && Shown(ui->offerScreen)) {
+        if (!offerTried_ && random_.Value() < kOfferTakenShare && TapButton("OfferClaimButton")) {
+            offerTried_ = true;
+            WaitFor(0.5);
+            return;
+        }
+        offerTried_ = true;
+        if (!TapButton("OfferCloseButton")) WaitFor(0.3);
+        return;
+    }
+    offerTried_ = false;
     // A cup just won: look at it in the gallery once (its back button leaves it).
     if (auto* cups = CupManager::Instance; cups && cups->cupUnlockState != cupsSeen_) {
         cupsSeen_ = cups->cupUnlockState;
@@ -368,7 +398,31 @@ void AutoplayBot::InMenu() {
             return;
     }
     if (GoShopping()) return;
+    if (PreferQuickGun()) return;
     if (!TapButton("TapToPlay")) WaitFor(0.3);
+}
+
+// A slow gun in hand (a sniper from a crate): take a quicker one the spinner
+// shows, owned already, as a player going for points would.
+bool AutoplayBot::PreferQuickGun() {
+    auto* ui = UIManager::Instance;
+    auto* guns = GunManager::Instance;
+    auto* gm = GameManager::Instance;
+    auto* shop = ShopManager::Instance;
+    if (!ui || !guns || !gm || !shop || gm->gameState != GameState::IN_MAIN_MENU) return false;
+    auto rate = [guns](int gun) {
+        return gun >= 0 && static_cast<size_t>(gun) < guns->allGunScript.size()
+                   ? guns->allGunScript[static_cast<size_t>(gun)]->rateOfFire
+                   : 1e9f;
+    };
+    const float now = rate(shop->currentGunIndex);
+    if (now <= kSlowGunSeconds) return false;
+    GunSelectionUIElement* best = nullptr;
+    for (GunSelectionUIElement* slot : {ui->previousGunSpinner, ui->RewardedGunSpinner})
+        if (slot && shop->IsOwned(slot->index) && rate(slot->index) < now &&
+            (!best || rate(slot->index) < rate(best->index)))
+            best = slot;
+    return best && TapButton(best->gameObject()->name);
 }
 
 void AutoplayBot::Loading() {
@@ -472,6 +526,44 @@ void AutoplayBot::ReportLevel(bool won) {
     FillBossReport(r);
     if (onLevel) onLevel(r);
 }
+
+// --- The crate ----------------------------------------------------------------
+bool AutoplayBot::crateButtonReady(std::string_view name) const {
+    GameObject* o = engine_.scene().Find(name);
+    auto* b = Shown(o) ? o->GetComponent<Button>() : nullptr;
+    return b && b->interactable();
+}
+
+// Claim a free prize; for one behind an ad, watch the ad once, and decline
+// when it gave nothing (the no-thanks button comes a little later).
+void AutoplayBot::InCrate() {
+    auto* crate = CrateOpening::Instance;
+    if (!crate || !crate->isOpen()) {
+        WaitFor(0.3);
+        return;
+    }
+    if (crate->awaitingReward()) {
+        WaitFor(0.3);
+        return;
+    }
+    // A moment to look at the prize once a button has come, as a person would.
+    const bool buttonUp =
+        crateButtonReady("CrateClaimNormalButton") || crateButtonReady("CrateClaimButton");
+    if (!buttonUp) {
+        WaitFor(0.2);
+        return;
+    }
+    if (crateLookedAt_ < 0) crateLookedAt_ = engine_.clock.unscaledTime;
+    if (engine_.clock.unscaledTime - crateLookedAt_ < kCrateLookSeconds) return;
+    if (TapButton("CrateClaimNormalButton")) return;
+    if (!crateAdTried_ && TapButton("CrateClaimButton")) {
+        crateAdTried_ = true;
+        return;
+    }
+    if (crateAdTried_ && TapButton("CrateNoThanksButton")) return;
+    WaitFor(0.3);
+}
+// -----------------------------------------------------------------------------
 
 void AutoplayBot::LevelEnded() {
     auto* ui = UIManager::Instance;

@@ -58,6 +58,9 @@ class AutoplayBot {
     void Loading();
     void Shooting();
     void LevelEnded();
+    void InCrate();
+    bool PreferQuickGun();
+    bool crateButtonReady(std::string_view name) const;
     // Counts the level once and tells onLevel.
     void ReportLevel(bool won);
     bool TapButton(std::string_view objectName);
@@ -145,6 +148,10 @@ class AutoplayBot {
     bool claimChosen_ = false;
     bool wantsMultiplied_ = false;
     bool triedMultiplied_ = false;
+    // This crate: the rewarded claim was tried once.
+    bool crateAdTried_ = false;
+    double crateLookedAt_ = -1;  // when its first button was seen ready
+    bool offerTried_ = false;    // the skin offer on screen was answered once
     std::vector<int> cupsSeen_;  // the cups won when the bot last looked
 };
 

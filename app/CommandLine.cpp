@@ -19,6 +19,16 @@ bool IsWindowOption(const std::string& name) {
     return name == "--window" || name == "--screenshot";
 }
 
+// Options that shape the run rather than the game: a recording leaves them out
+// and a replay takes them from its own command line. (--seed is kept: the
+// header holds the seed, the option says it was given, not drawn from the clock.)
+bool ShapesTheRun(const std::string& name) {
+    return name == "--record" || name == "--replay" || name == "--report-bundle" ||
+           name == "--trace" || name == "--data-dir" || name == "--window" ||
+           name == "--screenshot" || name == "--screenshot-at" || name == "--headless" ||
+           name == "--remote-config" || name == "--frames" || name == "--seconds";
+}
+
 bool ParseSeconds(const std::string& s, double& out) {
     try {
         size_t used = 0;
@@ -59,6 +69,12 @@ Options:
   --test-kill-at POINT   for tests: the game kills itself (SIGKILL) at frame:N, or just
                          after the trace's COUNT-th line of KIND[:FIELD=VALUE][#COUNT]
                          (needs --trace)
+  --record FILE          record the session (window or headless) to play it again
+  --replay FILE          play a recorded session back headless (or with --window) in a
+                         fresh data folder and check its trace against the recording
+  --screenshot-at N FILE write a PNG of frame N (in a window)
+  --report-bundle DIR    record the session, its trace and log into DIR and copy the
+                         stored settings and section file there (for a bug report)
 )") + WindowOptionsHelp() +
            ServiceOptionsHelp();
 }
@@ -121,6 +137,24 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
              if (e.empty()) o.killAt = k;
              return e;
          }},
+        {"--record",
+         [&](const std::string& v) -> std::string {
+             if (v.empty()) return "--record needs a file name";
+             o.recordFile = v;
+             return "";
+         }},
+        {"--replay",
+         [&](const std::string& v) -> std::string {
+             if (v.empty()) return "--replay needs a file name";
+             o.replayFile = v;
+             return "";
+         }},
+        {"--report-bundle",
+         [&](const std::string& v) -> std::string {
+             if (v.empty()) return "--report-bundle needs a folder";
+             o.reportBundle = v;
+             return "";
+         }},
         {"--set-pref",
          [&](const std::string& v) -> std::string {
              const auto eq = v.find('=');
@@ -130,7 +164,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
              return "";
          }},
     };
+    std::vector<std::string> given;  // option names, for the replay's checks
     for (size_t i = 0; i < args.size(); ++i) {
+        const size_t first = i;
         std::string a = args[i];
         std::string value;
         bool inlineValue = false;
@@ -139,8 +175,20 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             a = a.substr(0, eq);
             inlineValue = true;
         }
+        if (a.rfind("--", 0) == 0) given.push_back(a);
         if (a == "--help" || a == "-h") {
             o.help = true;
+        } else if (a == "--screenshot-at") {
+            // Two values: the frame and the file.
+            std::string frame = value;
+            if (!inlineValue) frame = i + 1 < args.size() ? args[++i] : "";
+            uint64_t n = 0;
+            if (!ParseUnsigned(frame, n) || i + 1 >= args.size() || args[i + 1].empty()) {
+                r.error = "--screenshot-at needs a frame number and a file name";
+                return r;
+            }
+            o.screenshotAtFrame = n;
+            o.screenshotAtFile = args[++i];
         } else if (a == "--headless") {
             o.headless = true;
         } else if (a == "--verbose") {
@@ -169,6 +217,29 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             }
         } else {
             r.error = "unknown option '" + args[i] + "' (see --help)";
+            return r;
+        }
+        if (a == "--window") o.windowGiven = true;
+        if (!ShapesTheRun(a))
+            o.gameArgs.insert(o.gameArgs.end(), args.begin() + static_cast<long>(first),
+                              args.begin() + static_cast<long>(i) + 1);
+    }
+    if (!o.replayFile.empty()) {
+        // The recording is the game; only how it is shown and kept may be chosen.
+        for (const std::string& name : given) {
+            if (name == "--replay" || name == "--window" || name == "--headless" ||
+                name == "--trace" || name == "--data-dir" || name == "--screenshot" ||
+                name == "--screenshot-at" || name == "--report-bundle" || name == "--help" ||
+                name == "--verbose")
+                continue;
+            r.error = name +
+                      " cannot be given with --replay: the recording holds the game's "
+                      "options (a replay takes --window, --headless, --trace, --data-dir, "
+                      "--screenshot, --screenshot-at, --report-bundle and --verbose)";
+            return r;
+        }
+        if (o.screenshotAtFrame && !o.windowGiven) {
+            r.error = "--screenshot-at needs a window: add --window WxH";
             return r;
         }
     }

@@ -30,6 +30,17 @@ struct Options {
     std::optional<KillPoint> killAt;  // --test-kill-at
     // Stored settings seeded before the game starts: key and the text value.
     std::vector<std::pair<std::string, std::string>> prefs;
+
+    std::string recordFile;    // --record: the session is recorded here
+    std::string replayFile;    // --replay: a recorded session is played back
+    std::string reportBundle;  // --report-bundle: a bug report's folder
+    // --screenshot-at FRAME FILE: a PNG of that frame (windowed runs).
+    std::optional<uint64_t> screenshotAtFrame;
+    std::string screenshotAtFile;
+    bool windowGiven = false;  // --window was on the command line
+    // The options that make up the game a recording carries: all but those
+    // that only shape the run (see RecordedArgs).
+    std::vector<std::string> gameArgs;
 };
 
 struct ParseResult {

@@ -108,14 +108,15 @@ bool WindowRunner::Open(const WindowOptions& options, std::string& reason) {
     return true;
 }
 
-void WindowRunner::PumpEvents() {
+void WindowRunner::PumpEvents(bool playerInput) {
     int ww = 0, wh = 0;
     SDL_GetWindowSize(window_->handle(), &ww, &wh);
     events_->SetSizes(
         {static_cast<float>(ww), static_cast<float>(wh)},
         {static_cast<float>(window_->width()), static_cast<float>(window_->height())});
     SDL_Event e;
-    while (SDL_PollEvent(&e)) events_->Handle(e);
+    while (SDL_PollEvent(&e))
+        if (playerInput || e.type == SDL_QUIT || e.type == SDL_WINDOWEVENT) events_->Handle(e);
     if (events_->resized()) {
         window_->UpdateSize();
         events_->ClearResized();
@@ -147,7 +148,7 @@ bool WindowRunner::Run(const Limits& limits, std::string& error) {
         if (limits.frames && frames_ >= *limits.frames) break;
         if (limits.seconds && elapsed >= *limits.seconds) break;
         if (limits.until && limits.until()) break;
-        PumpEvents();
+        PumpEvents(!limits.replayFrame);
         if (closed_) break;
         const uint64_t now = SDL_GetPerformanceCounter();
         float dt = static_cast<float>(static_cast<double>(now - last) / freq);
@@ -156,7 +157,14 @@ bool WindowRunner::Run(const Limits& limits, std::string& error) {
         first = false;
         dt = std::clamp(dt, 0.0f, kMaxFrame);
         elapsed += dt;
-        engine_.Step(dt);
+        if (limits.replayFrame) {
+            if (!limits.replayFrame()) break;
+        } else if (limits.step) {
+            limits.step(dt);
+        } else {
+            engine_.Step(dt);
+        }
+        if (limits.afterFrame) limits.afterFrame(frames_);
         window_->Swap();
         ++frames_;
     }

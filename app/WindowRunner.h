@@ -40,6 +40,14 @@ class WindowRunner {
         std::optional<uint64_t> frames;
         std::optional<double> seconds;  // real seconds
         std::function<bool()> until;    // stops the run when it returns true
+        // Runs one frame of `dt` real seconds in place of engine.Step (a
+        // recording wraps the step).
+        std::function<void(float dt)> step;
+        // Plays a frame of its own in place of the window's time and the
+        // player's input (a replay); false when there is none left.
+        std::function<bool()> replayFrame;
+        // After each frame has been drawn, with its index from 0.
+        std::function<void(uint64_t frame)> afterFrame;
     };
 
     explicit WindowRunner(Engine& engine);
@@ -64,7 +72,8 @@ class WindowRunner {
     bool WriteScreenshot(const std::string& path, std::string& error);
 
   private:
-    void PumpEvents();
+    // `playerInput` false: only closing and resizing are heard (a replay).
+    void PumpEvents(bool playerInput);
 
     Engine& engine_;
     WindowOptions options_;

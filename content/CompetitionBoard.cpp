@@ -5,6 +5,7 @@
 #include "content/CompetitionContent.h"
 #include "content/CompetitionDesign.h"
 #include "content/SceneKit.h"
+#include "content/UiKit.h"
 #include "game/competition/ScoreboardManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -42,49 +43,23 @@ std::shared_ptr<Sprite> BadgeSprite() {
     return sprite;
 }
 
-RectTransform* Element(Scene& scene, const std::string& name, GameObject* parent, const Vec2& size,
-                       const Vec2& pos) {
-    GameObject* o = scene.CreateObject(name, parent);
-    auto* rt = o->AddComponent<RectTransform>();
-    rt->sizeDelta = size;
-    rt->SetAnchoredPosition(pos);
-    return rt;
-}
-
-Text* Label(Scene& scene, const std::string& name, GameObject* parent, const Vec2& size,
-            const Vec2& pos, float fontSize, TextAlign align, const Color& color,
-            const std::string& text) {
-    RectTransform* rt = Element(scene, name, parent, size, pos);
-    auto* t = rt->gameObject()->AddComponent<Text>();
-    t->fontSize = fontSize;
-    t->alignment = align;
-    t->color = color;
-    t->wrap = false;
-    t->text = text;
-    return t;
-}
-
-void Row(Scene& scene, GameObject* board, ScoreContainer& row, const std::string& name, int rank,
+void Row(UiKit& ui, GameObject* board, ScoreContainer& row, const std::string& name, int rank,
          const Color& badge) {
-    RectTransform* container =
-        Element(scene, name + "Row", board, kRowSize, kRowPos[static_cast<size_t>(rank - 1)]);
+    RectTransform* container = ui.Rect(name + "Row", board, UiKit::kCentre, kRowSize,
+                                       kRowPos[static_cast<size_t>(rank - 1)]);
     row.container = container;
     RectTransform* badgeRt =
-        Element(scene, "badge", container->gameObject(), Vec2(kBadgeSize), kBadgePos);
-    auto* image = badgeRt->gameObject()->AddComponent<Image>();
-    image->sprite = BadgeSprite();
-    image->color = badge;
-    image->raycastTarget = false;
-    row.placeColor = image;
-    row.placement = Label(scene, "placement", badgeRt->gameObject(), Vec2(kBadgeSize), {0, 0},
-                          kRowFontSize, TextAlign::MiddleCenter, kBadgeText, std::to_string(rank));
+        ui.Rect("badge", container->gameObject(), UiKit::kCentre, Vec2(kBadgeSize), kBadgePos);
+    row.placeColor = ui.Picture(badgeRt, BadgeSprite(), badge);
+    row.placement = ui.LabelAt("placement", badgeRt, {0, 0}, Vec2(kBadgeSize), std::to_string(rank),
+                               kRowFontSize, kBadgeText);
     row.placement->display = true;
     // A long name ends in an ellipsis before the score; every score in the same face and size.
-    row.name = Label(scene, "name", container->gameObject(), kNameSize, kNamePos, kRowFontSize,
-                     TextAlign::MiddleLeft, kRowText, "");
+    row.name = ui.LabelAt("name", container, kNamePos, kNameSize, "", kRowFontSize, kRowText,
+                          TextAlign::MiddleLeft);
     row.name->overflow = Text::Overflow::Ellipsis;
-    row.scoreTxt = Label(scene, "score", container->gameObject(), kScoreSize, kScorePos,
-                         kRowFontSize, TextAlign::MiddleRight, kRowText, "0");
+    row.scoreTxt = ui.LabelAt("score", container, kScorePos, kScoreSize, "0", kRowFontSize,
+                              kRowText, TextAlign::MiddleRight);
     row.scoreTxt->display = true;
     row.scoreTxt->overflow = Text::Overflow::Shrink;
 }
@@ -93,6 +68,7 @@ void Row(Scene& scene, GameObject* board, ScoreContainer& row, const std::string
 GameObject* BuildCompetitionBoard(SceneKit& kit, ScoreboardManager& board,
                                   RectTransform** inGameScoreBoard) {
     Scene& scene = kit.scene();
+    UiKit ui(scene);
     GameObject* canvas = scene.CreateObject("ScoreboardCanvas");
     auto* canvasRect = canvas->AddComponent<RectTransform>();
     canvasRect->sizeDelta = {1080, 1920};
@@ -105,9 +81,7 @@ GameObject* BuildCompetitionBoard(SceneKit& kit, ScoreboardManager& board,
     panelRect->anchorMin = panelRect->anchorMax = {1, 1};
     panelRect->sizeDelta = kBoardSize;
     panelRect->SetAnchoredPosition({kBoardAwayX, kBoardY});
-    auto* backdrop = panel->AddComponent<Image>();
-    backdrop->color = kBoardBackdrop;
-    backdrop->raycastTarget = false;
+    ui.Picture(panelRect, nullptr, kBoardBackdrop);
     if (inGameScoreBoard) *inGameScoreBoard = panelRect;
 
     board.firstColor = kFirstColor;
@@ -115,13 +89,13 @@ GameObject* BuildCompetitionBoard(SceneKit& kit, ScoreboardManager& board,
     board.secondColor = kSecondColor;
     board.thirdColor = kThirdColor;
     board.timerRecorderTxt =
-        Label(scene, "raceClock", panel, {kBoardSize.x - 20, 64}, kClockPos, kClockFontSize,
-              TextAlign::MiddleCenter, kClockColor, ScoreboardManager::kResetClockText);
+        ui.LabelAt("raceClock", panel, kClockPos, {kBoardSize.x - 20, 64},
+                   ScoreboardManager::kResetClockText, kClockFontSize, kClockColor);
     board.timerRecorderTxt->display = true;
 
-    Row(scene, panel, board.player, "player", 1, kFirstColor);
-    Row(scene, panel, board.opp1, "opp1", 2, kSecondColor);
-    Row(scene, panel, board.opp2, "opp2", 3, kThirdColor);
+    Row(ui, panel, board.player, "player", 1, kFirstColor);
+    Row(ui, panel, board.opp1, "opp1", 2, kSecondColor);
+    Row(ui, panel, board.opp2, "opp2", 3, kThirdColor);
 
     // The results board: three rank slots, and a time label per racer that starts
     // transparent in its slot.
@@ -131,11 +105,11 @@ GameObject* BuildCompetitionBoard(SceneKit& kit, ScoreboardManager& board,
                                 &board.timerRecorderTxt_Opp2};
     const char* racers[3] = {"player", "opp1", "opp2"};
     for (size_t k = 0; k < 3; ++k) {
-        *slots[k] = Element(scene, "resultSlot" + std::to_string(k + 1), panel, kRowSize,
+        *slots[k] = ui.Rect("resultSlot" + std::to_string(k + 1), panel, UiKit::kCentre, kRowSize,
                             kResultSlotPos[k]);
-        Text* time = Label(scene, std::string(racers[k]) + "Time", panel, kTimeLabelSize,
-                           kResultSlotPos[k], kTimeFontSize, TextAlign::MiddleCenter, kTimeColor,
-                           ScoreboardManager::kResetClockText);
+        Text* time =
+            ui.LabelAt(std::string(racers[k]) + "Time", panel, kResultSlotPos[k], kTimeLabelSize,
+                       ScoreboardManager::kResetClockText, kTimeFontSize, kTimeColor);
         time->display = true;
         time->SetAlpha(0);
         *times[k] = time->rectTransform();

@@ -8,9 +8,11 @@
 #include "content/ClaimContent.h"
 #include "content/CompetitionContent.h"
 #include "content/CourseBuilder.h"
+#include "content/CrateContent.h"
 #include "content/Designer.h"
 #include "content/GunBuilder.h"
 #include "content/GunCatalog.h"
+#include "content/OfferContent.h"
 #include "content/PathMapContent.h"
 #include "content/PlateKindsContent.h"
 #include "content/SceneKit.h"
@@ -111,10 +113,12 @@ GameObject* BuildGameScene(Engine& engine) {
     BuildCityContent(scene, *game, *targets, sounds);
     BuildTutorialContent(kit, *tutorial, *game, guns->allGunScript);
     BuildScreens(engine, *managers);
+    BuildCrateContent(kit, builder, *managers);
     if (auto* ui = managers->GetComponent<UIManager>()) BuildClaimContent(scene, *ui);
     BuildBonusContent(engine, *managers, sounds);
     BuildPathMapContent(kit, *managers);
     BuildShopContent(kit, *managers);
+    BuildOfferContent(kit, *managers);
     BuildUtilityOverlay(scene);
     BuildSoundContent(engine, *managers, *sounds);
     return managers;

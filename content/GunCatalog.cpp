@@ -3,11 +3,13 @@
 namespace rr {
 
 namespace {
-constexpr Color kGunMetal{0.20f, 0.21f, 0.23f, 1};
-constexpr Color kBlued{0.12f, 0.14f, 0.19f, 1};
+// Light enough that the guns' edges and parts read against a dark room and
+// catch the stage lights; the darkest finish still shows its shape.
+constexpr Color kGunMetal{0.40f, 0.42f, 0.46f, 1};
+constexpr Color kBlued{0.26f, 0.31f, 0.42f, 1};
 constexpr Color kChrome{0.72f, 0.73f, 0.76f, 1};
-constexpr Color kPolymer{0.10f, 0.10f, 0.11f, 1};
-constexpr Color kWalnut{0.44f, 0.26f, 0.13f, 1};
+constexpr Color kPolymer{0.20f, 0.20f, 0.22f, 1};
+constexpr Color kWalnut{0.58f, 0.34f, 0.16f, 1};
 constexpr Color kTan{0.72f, 0.60f, 0.42f, 1};
 constexpr Color kOlive{0.33f, 0.38f, 0.22f, 1};
 constexpr Color kGold{0.86f, 0.68f, 0.22f, 1};

@@ -9,6 +9,7 @@
 #include "content/SceneKit.h"
 #include "content/ScreensDesign.h"
 #include "content/ScreensTextures.h"
+#include "content/UiKit.h"
 #include "game/pathmap/CupManager.h"
 #include "game/pathmap/PathManager.h"
 #include "game/ui/UIManager.h"
@@ -160,62 +161,37 @@ std::shared_ptr<Sprite> CupPicture(const Color& color) {
     return Sprite::Whole(tex, tex->name);
 }
 
-RectTransform* UiRect(Scene& scene, const std::string& name, GameObject* parent, Vec2 anchor,
-                      Vec2 size, Vec2 position) {
-    GameObject* o = scene.CreateObject(name, parent);
-    auto* rt = o->AddComponent<RectTransform>();
-    rt->anchorMin = rt->anchorMax = anchor;
-    rt->sizeDelta = size;
-    rt->SetAnchoredPosition(position);
-    return rt;
-}
-
-Text* UiLabel(RectTransform* rt, const std::string& text, float size, const Color& color) {
-    auto* label = rt->gameObject()->AddComponent<Text>();
-    label->text = text;
-    label->fontSize = size;
-    label->color = color;
-    label->alignment = TextAlign::MiddleCenter;
-    label->raycastTarget = false;
-    label->wrap = false;
-    return label;
-}
-
 void BuildMapScreen(Scene& scene, GameObject* root, PathManager& path, UIManager* ui) {
+    UiKit screen(scene);
     GameObject* canvasObject = scene.CreateObject("PathMapCanvas", root);
     canvasObject->AddComponent<RectTransform>();
     canvasObject->AddComponent<Canvas>()->sortingOrder = dp::kCanvasOrder;
 
     // Catches the finger: nothing under the map can be pressed while it is up.
-    RectTransform* blocker = UiRect(scene, "PathMapBlocker", canvasObject, {0, 0}, {0, 0}, {0, 0});
-    blocker->anchorMax = {1, 1};
-    blocker->SetAnchoredPosition({0, 0});
-    blocker->gameObject()->AddComponent<Image>()->color = Color::Clear();
+    screen.Picture(screen.Cover("PathMapBlocker", canvasObject), nullptr, Color::Clear(), true);
 
-    RectTransform* caption = UiRect(scene, "PathCupName", canvasObject, {0.5f, 1}, dp::kCaptionSize,
-                                    {0, path.captionHiddenY});
-    auto* pill = caption->gameObject()->AddComponent<Image>();
-    pill->sprite = screens_art::RoundedRect(static_cast<int>(dp::kCaptionSize.x),
-                                            static_cast<int>(dp::kCaptionSize.y), 60);
-    pill->color = ds::kPanel;
-    pill->raycastTarget = false;
-    RectTransform* captionText = UiRect(scene, "PathCupNameText", caption->gameObject(),
-                                        {0.5f, 0.5f}, dp::kCaptionSize, {0, 0});
-    UiLabel(captionText, "", dp::kCaptionFont, ds::kGold);
+    RectTransform* caption = screen.Rect("PathCupName", canvasObject, {0.5f, 1}, dp::kCaptionSize,
+                                         {0, path.captionHiddenY});
+    screen.Picture(caption,
+                   screens_art::RoundedRect(static_cast<int>(dp::kCaptionSize.x),
+                                            static_cast<int>(dp::kCaptionSize.y), 60),
+                   ds::kPanel);
+    screen.Label(
+        screen.Rect("PathCupNameText", caption->gameObject(), UiKit::kCentre, dp::kCaptionSize), "",
+        dp::kCaptionFont, ds::kGold);
     if (ui) ui->pathCupNameParent = caption;
 
     RectTransform* next =
-        UiRect(scene, "PathNextButton", canvasObject, {0.5f, 0}, dp::kNextSize, {0, dp::kNextY});
-    auto* face = next->gameObject()->AddComponent<Image>();
-    face->sprite = screens_art::RoundedRect(static_cast<int>(dp::kNextSize.x),
-                                            static_cast<int>(dp::kNextSize.y), 60);
-    face->color = ds::kGreen;
+        screen.Rect("PathNextButton", canvasObject, {0.5f, 0}, dp::kNextSize, {0, dp::kNextY});
+    Image* face = screen.Picture(next,
+                                 screens_art::RoundedRect(static_cast<int>(dp::kNextSize.x),
+                                                          static_cast<int>(dp::kNextSize.y), 60),
+                                 ds::kGreen, true);
     auto* button = next->gameObject()->AddComponent<Button>();
     button->targetGraphic = face;
     button->onClick.AddOperation(path, "ClosePathScene");
-    UiLabel(
-        UiRect(scene, "PathNextCaption", next->gameObject(), {0.5f, 0.5f}, dp::kNextSize, {0, 0}),
-        "NEXT", dp::kNextFont, ds::kText);
+    screen.Label(screen.Rect("PathNextCaption", next->gameObject(), UiKit::kCentre, dp::kNextSize),
+                 "NEXT", dp::kNextFont, ds::kText);
     path.nextButton = button;
 }
 
@@ -223,21 +199,23 @@ void BuildGalleryPictures(Scene& scene, CupManager& cups) {
     GameObject* card = scene.FindIncludingInactive("CupGalleryCard");
     cups.cupNames = dp::kCupNames;
     if (!card) return;
+    UiKit screen(scene);
     for (size_t i = 0; i < dp::kCupNames.size(); ++i) {
         const int row = i < 3 ? 0 : 1;
         const float inRow = row == 0 ? 3.0f : 2.0f;
         const float column = static_cast<float>(row == 0 ? i : i - 3);
         const float x = (column - (inRow - 1) * 0.5f) * dp::kGalleryColumnX;
-        RectTransform* picture = UiRect(scene, "CupPicture" + std::to_string(i), card, {0.5f, 0.5f},
-                                        dp::kGalleryPicture, {x, dp::kGalleryRowY[row]});
-        auto* image = picture->gameObject()->AddComponent<Image>();
-        image->sprite = CupPicture(dp::kCupColors[i]);
-        image->raycastTarget = false;
+        Image* image =
+            screen.Picture(screen.Rect("CupPicture" + std::to_string(i), card, UiKit::kCentre,
+                                       dp::kGalleryPicture, {x, dp::kGalleryRowY[row]}),
+                           CupPicture(dp::kCupColors[i]), Color::White());
         image->preserveAspect = true;
         cups.uiCups.push_back(image);
-        UiLabel(UiRect(scene, "CupName" + std::to_string(i), card, {0.5f, 0.5f}, {280, 60},
-                       {x, dp::kGalleryRowY[row] - dp::kGalleryPicture.y * 0.5f - 35}),
-                dp::kCupNames[i], dp::kGalleryNameFont, ds::kText);
+        Text* name = screen.Label(
+            screen.Rect("CupName" + std::to_string(i), card, UiKit::kCentre, dp::kGalleryNameSize,
+                        {x, dp::kGalleryRowY[row] - dp::kGalleryPicture.y * 0.5f - 35}),
+            dp::kCupNames[i], dp::kGalleryNameFont, ds::kText);
+        name->overflow = Text::Overflow::Shrink;
     }
 }
 

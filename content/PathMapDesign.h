@@ -104,5 +104,7 @@ inline constexpr Vec2 kGalleryPicture{230, 230};
 inline constexpr float kGalleryColumnX = 280;
 inline constexpr float kGalleryRowY[2] = {230, -150};
 inline constexpr float kGalleryNameFont = 36;
+// A name keeps clear of its neighbour's, shrinking when it is longer.
+inline constexpr Vec2 kGalleryNameSize{250, 60};
 
 }  // namespace rr::design::pathmap

@@ -5,6 +5,7 @@
 
 #include "content/ScreensDesign.h"
 #include "content/ScreensTextures.h"
+#include "content/UiKit.h"
 #include "game/competition/ScoreboardManager.h"
 #include "game/economy/ShopManager.h"
 #include "game/flow/GameManager.h"
@@ -36,70 +37,23 @@ constexpr Vec2 kCentre{0.5f, 0.5f};
 constexpr Vec2 kTop{0.5f, 1.0f};
 constexpr const char* kCoinTemplate = "FlyingCoin";
 
-// Building blocks of the canvas: rectangles, pictures, labels and buttons.
-class UiBuilder {
+// Building blocks of the canvas: the shared rectangles, pictures and labels,
+// and the screens' own rounded shapes, display texts and buttons.
+class UiBuilder : public UiKit {
   public:
-    explicit UiBuilder(Scene& scene) : scene_(scene) {}
+    explicit UiBuilder(Scene& scene) : UiKit(scene) {}
 
-    Scene& scene() const { return scene_; }
-
-    RectTransform* Rect(const std::string& name, GameObject* parent, Vec2 anchor, Vec2 size,
-                        Vec2 position = {0, 0}, Vec2 pivot = kCentre) {
-        GameObject* o = scene_.CreateObject(name, parent);
-        auto* rt = o->AddComponent<RectTransform>();
-        rt->anchorMin = rt->anchorMax = anchor;
-        rt->pivot = pivot;
-        rt->sizeDelta = size;
-        rt->SetAnchoredPosition(position);
-        return rt;
-    }
-    RectTransform* Rect(const std::string& name, RectTransform* parent, Vec2 anchor, Vec2 size,
-                        Vec2 position = {0, 0}, Vec2 pivot = kCentre) {
-        return Rect(name, parent->gameObject(), anchor, size, position, pivot);
-    }
-    // A rectangle covering its whole parent.
-    RectTransform* Cover(const std::string& name, GameObject* parent) {
-        RectTransform* rt = Rect(name, parent, {0, 0}, {0, 0});
-        rt->anchorMax = {1, 1};
-        rt->SetAnchoredPosition({0, 0});
-        return rt;
-    }
-
-    Image* Picture(RectTransform* rt, std::shared_ptr<Sprite> sprite, const Color& color,
-                   bool catchesPointer = false) {
-        auto* image = rt->gameObject()->AddComponent<Image>();
-        image->sprite = std::move(sprite);
-        image->color = color;
-        image->raycastTarget = catchesPointer;
-        return image;
-    }
     // A rounded rectangle the size of `rt`.
     Image* Rounded(RectTransform* rt, const Color& color, int radius, bool catchesPointer = false) {
         const Vec2 s = rt->sizeDelta;
         return Picture(rt, art::RoundedRect(static_cast<int>(s.x), static_cast<int>(s.y), radius),
                        color, catchesPointer);
     }
-    Text* Label(RectTransform* rt, const std::string& text, float size, const Color& color,
-                TextAlign align = TextAlign::MiddleCenter) {
-        auto* label = rt->gameObject()->AddComponent<Text>();
-        label->text = text;
-        label->fontSize = size;
-        label->color = color;
-        label->alignment = align;
-        label->wrap = false;
-        return label;
-    }
     // A heading, a number or a caption: the bold display face, shrunk to fit its rectangle.
     Text* Display(Text* label) {
         label->display = true;
         label->overflow = Text::Overflow::Shrink;
         return label;
-    }
-    // A label on its own rectangle under `parent`.
-    Text* LabelAt(const std::string& name, RectTransform* parent, Vec2 position, Vec2 size,
-                  const std::string& text, float fontSize, const Color& color,
-                  TextAlign align = TextAlign::MiddleCenter) {
-        return Label(Rect(name, parent, kCentre, size, position), text, fontSize, color, align);
     }
 
     // A raised button: a darker lip under the face, the caption on the face.
@@ -135,7 +89,6 @@ class UiBuilder {
 
   private:
     static constexpr float kLip = 12;
-    Scene& scene_;
 };
 
 // Binds `operation` of `target` when its manager declares it (the shop and

@@ -15,6 +15,7 @@
 #include "game/shooting/SM250.h"
 #include "game/shooting/ShootingBullet.h"
 #include "game/shooting/ShotGun3.h"
+#include "game/shooting/ShotRules.h"
 #include "platform/audio/SoundLibrary.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -135,6 +136,7 @@ void BuildCatcher(Scene& scene) {
             offset[axis] = side * (kCatcherHalfSize + kCatcherWall * 0.5f);
             size[axis] = kCatcherWall;
             GameObject* wall = scene.CreateObject("wall", catcher);
+            wall->tag = shot::kCatcherTag;
             wall->transform().SetLocalPosition(offset);
             wall->AddComponent<BoxCollider>(size);
         }

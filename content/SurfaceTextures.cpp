@@ -139,7 +139,7 @@ void Floorboards(Texture& t) {
             const int b = static_cast<int>(static_cast<float>(y) / h);
             const float in = static_cast<float>(y) - static_cast<float>(b) * h;
             // Each board row has its joints at its own places.
-            const float length = 160.0f;
+            const float length = 80.0f;
             const float along = static_cast<float>(x) + Hash(b, 1, 43) * length;
             const int piece = static_cast<int>(along / length);
             float v = 0.8f + 0.14f * Hash(b, piece, 47);
@@ -160,8 +160,8 @@ constexpr std::array<Recipe, 8> kRecipes = {{{1, 1, nullptr, "plain"},
                                              {128, 128, &SheetMetal, "sheetMetal"},
                                              {128, 128, &Straw, "straw"},
                                              {128, 128, &Cork, "cork"},
-                                             {1024, 64, &Concrete, "concrete"},
-                                             {1024, 64, &Floorboards, "floorboards"}}};
+                                             {512, 32, &Concrete, "concrete"},
+                                             {512, 32, &Floorboards, "floorboards"}}};
 }  // namespace
 
 std::shared_ptr<Texture> SurfaceTexture(Surface surface) {

@@ -8,7 +8,7 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libepoxy-dev libglm-dev libbullet-dev
   libsqlite3-dev nlohmann-json3-dev libfmt-dev libopenal-dev libstb-dev
   fonts-dejavu-core fonts-comfortaa libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth libgl1-mesa-dri clang-format
+  xvfb xauth xdotool libgl1-mesa-dri clang-format
 )
 
 missing=()

@@ -82,6 +82,28 @@ void BoardMiss(Impact& i) {
     }
 }
 
+// --- "shotCatcher": the single shot of a stage flew past everything -------------
+
+bool SingleShotPending(const Impact& i) {
+    return i.mechanic() == MechanicState::NORMAL && GameManager::Instance &&
+           GameManager::Instance->gameState == GameState::SHOOTING_END;
+}
+
+// Counts as a miss on the stage's stand, as the board would: the stand goes
+// down and the course goes on instead of waiting for a shot that never lands.
+void CaughtMiss(Impact& i) {
+    auto* gm = GameManager::Instance;
+    const int stage = i.stage();
+    if (stage < 0 || static_cast<size_t>(stage) >= gm->targets.size()) return;
+    GameObject* standObject = gm->targets[static_cast<size_t>(stage)];
+    Target* stand = standObject ? standObject->GetComponent<Target>() : nullptr;
+    if (!stand) return;
+    i.SendMiss();
+    i.Haptic(HapticKind::Failure);
+    stand->plusScoreAnim();
+    StopMoving(*stand);
+}
+
 // --- "targetCircle": a score ring of the classic target ------------------------
 
 bool HasRing(const Impact& i) {
@@ -234,6 +256,7 @@ constexpr ImpactRow kContactRows[] = {
     {shot::kBoardTag, BoardInBreakableTheme, BoardAfterBreakables, "board after breakables"},
     {shot::kBoardTag, BoardElsewhere, BoardMiss, "board miss"},
     {shot::kBoardTag, IsSpray, nullptr, "board in spray"},
+    {shot::kCatcherTag, SingleShotPending, CaughtMiss, "caught miss"},
     {shot::kRingTag, HasRing, RingHit, "ring"},
     {shot::kRingTag, nullptr, RingWithoutScore, "ring without score"},
     {BottleGroup::kBottleTag, nullptr, BottleHit, "bottle"},

@@ -14,6 +14,8 @@ inline constexpr int kHeadShotPoints = 150;
 
 inline constexpr const char* kRingTag = "targetCircle";
 inline constexpr const char* kBoardTag = "zeroPoint";
+// The walls round the whole course that stop every projectile that hit nothing.
+inline constexpr const char* kCatcherTag = "shotCatcher";
 inline constexpr const char* kFarmBreakableTag = "brekableFarmObj";
 inline constexpr const char* kRopeBreakableTag = "breakableRopeObj";
 

@@ -78,6 +78,8 @@ void UIManager::DeclareOperations(OperationTable<UIManager>& ops) {
     ops.Add("UpdateGunUIElements", &UIManager::UpdateGunUIElements);
     ops.Add("SetOfferScreen", &UIManager::SetOfferScreen);
     ops.Add("CloseOfferScreen", &UIManager::CloseOfferScreen);
+    ops.Add("ClaimOfferSkinWithRewared", &UIManager::ClaimOfferSkinWithRewared);
+    ops.Add("ClaimOfferSkinWithRewaredCallback", &UIManager::ClaimOfferSkinWithRewaredCallback);
     ops.Add("SetEndScreenGunFillCamera", &UIManager::SetEndScreenGunFillCamera);
     ops.Add("CloseEndScreenFillCamera", &UIManager::CloseEndScreenFillCamera);
 }
@@ -177,6 +179,9 @@ void UIManager::UpdateUI() {
             break;
         case GameState::IN_CRATE_OPENING:
             CloseLevelCompletePanel();
+            // Nothing of the end screen stays drawn under the crate, or under
+            // a shop opened from it.
+            if (levelCompletePanel) levelCompletePanel->SetActive(false);
             break;
         case GameState::IN_PATH_MAP:
             CloseLevelCompletePanel();

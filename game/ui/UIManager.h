@@ -6,6 +6,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/core/Singleton.h"
+#include "platform/render/Bounds.h"
 #include "platform/time/OperationRegistry.h"
 
 namespace rr {
@@ -127,6 +128,17 @@ class UIManager : public Component, public Singleton<UIManager> {
     float endScreenGunCameraDistance = 1.0f;
     Color ownedGunBackgroundColor{1, 0.85f, 0.38f, 1};
     std::vector<Image*> skinImages;
+    // The main menu's spinner: the equipped gun, one more gun, and a gun for an ad.
+    GunSelectionUIElement* previousGunSpinner = nullptr;
+    GunSelectionUIElement* currentGunSpinner = nullptr;
+    GunSelectionUIElement* RewardedGunSpinner = nullptr;
+    // Draws only the offer layer, into the part of the screen each use gives.
+    GameObject* offerCamera = nullptr;
+    GameObject* offerScreen = nullptr;
+    Vec4 offerScreenViewport{0, 0, 1, 1};  // x, y, width, height as screen fractions
+    Vec4 endScreenViewport{0, 0, 1, 1};
+    // How far from its shelf place the offer camera films the skin offer's gun.
+    float offerCameraSideDistance = 4.0f;
 
     // --- Shop sheet: the kind tabs, the gun row and the kind label ------------
     std::vector<Image*> gunTypeTabs;  // one per gun kind, in kind order
@@ -220,9 +232,23 @@ class UIManager : public Component, public Singleton<UIManager> {
     void SetUpGunSpinner();
     void UpdateGunUIElements();
     void SetOfferScreen();
+    void ClaimOfferSkinWithRewared();
+    void ClaimOfferSkinWithRewaredCallback(bool isRewarded);
     void CloseOfferScreen();
     void SetEndScreenGunFillCamera();
     void CloseEndScreenFillCamera();
+    // World bounds of a gun: its own renderer's, else those of everything under it.
+    static Bounds getBounds(const GameObject& o);
+    static Bounds getRenderBounds(const GameObject& o);
+    // How far before the centre of `b` the end-screen camera stands to frame
+    // it whole: half the largest side plus the distance that fits that side in
+    // the vertical field of view, twice that for a pistol (a short gun).
+    static float EndScreenFramingDistance(const Bounds& b, float fieldOfViewDegrees,
+                                          float distanceFactor, bool pistol);
+    // The gun the skin offer shows, or -1 when it is not up.
+    int offerShownGun() const { return offerShownGun_; }
+    // The gun the end screen frames, or -1 when it frames none.
+    int endScreenFramedGun() const { return endScreenFramedGun_; }
 
     // How often the HUD was refreshed for a state change, and the last outcome shown.
     int updateUICount() const { return updateUICount_; }
@@ -238,7 +264,6 @@ class UIManager : public Component, public Singleton<UIManager> {
     void SendCoins();
     void CoinLanded(GameObject* coin, bool last);
     void CountUpFinished();
-    void CrateOpeningGoOn();
     std::string ChooseWord(float point);
     void EndBonusLevel();
     static void ShowScore(Text* label, Image* fill, float score, float maxScore);
@@ -246,6 +271,9 @@ class UIManager : public Component, public Singleton<UIManager> {
     static void SetInteractable(RectTransform* rect, bool on);
     static void SetInteractable(Button* button, bool on);
 
+    void UseOfferCamera(const Vec4& viewport);
+    int offerShownGun_ = -1;
+    int endScreenFramedGun_ = -1;
     int updateUICount_ = 0;
     bool lastLevelWon_ = false;
     bool payoutInFlight_ = false;

@@ -10,6 +10,7 @@
 #include "game/bonus/Boss.h"
 #include "game/competition/ScoreboardManager.h"
 #include "game/economy/ClaimController.h"
+#include "game/economy/CrateOpening.h"
 #include "game/economy/ShopManager.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/GunManager.h"
@@ -236,8 +237,7 @@ void UIManager::NextButtonDecision() {
 
     const bool crateFull = GetCrateFillValue() == 1.0f;
     if (crateFull) {
-        // minimal: completed with the crate opening (StartCrateOpening); until
-        // then the crate goes straight on once the level has advanced, below
+        if (CrateOpening::Instance) CrateOpening::Instance->StartCrateOpening();
         SetState(GameState::IN_CRATE_OPENING);
     } else if (ShowPathScene) {
         SetState(GameState::IN_PATH_MAP);
@@ -271,19 +271,6 @@ void UIManager::NextButtonDecision() {
         if (bonus) bonus->StartBonusLevel(1);
         if (LevelManager::Instance) LevelManager::Instance->NextLevel();
     }
-    if (crateFull) CrateOpeningGoOn();
-}
-
-void UIManager::CrateOpeningGoOn() {
-    // minimal: completed with the crate opening, whose claim goes on to the
-    // shop, the path map or the main menu; the shop's first visit from a crate
-    // comes with it
-    if (StateNow() != GameState::IN_CRATE_OPENING) return;
-    if (ShowPathScene && PathManager::Instance) {
-        PathManager::Instance->OpenPathScene();
-        return;
-    }
-    SetState(GameState::IN_MAIN_MENU);
 }
 
 void UIManager::CloseLevelCompletePanel() {

@@ -84,6 +84,8 @@ void UIManager::InGameMenu() {
 
 void UIManager::OpenShopMenu() {
     SetActive(tapToPlay, false);
+    // The menu's gun spinner would stand under the sheet, equipping behind the shop's back.
+    SetActive(spinnerPanel, false);
     SetActive(skinContainer, true);
     SetActive(shopBuyCoinRewardedButton, true);
     if (Analytics* analytics = screens::AnalyticsOf(engine()))

@@ -23,12 +23,17 @@ Input::~Input() {
 void Input::Push(const PointerEvent& e) {
     // A window may hand over anything; a position that is not a number is dropped.
     if (!std::isfinite(e.position.x) || !std::isfinite(e.position.y)) return;
-    queue_.emplace_back(e);
+    Accept(e);
 }
 
 void Input::Push(const KeyEvent& e) {
     if (e.key == Key::Unknown) return;
-    queue_.emplace_back(e);
+    Accept(e);
+}
+
+void Input::Accept(const Queued& q) {
+    queue_.push_back(q);
+    if (onPush) onPush(q, drains_);
 }
 
 void Input::Play(ScriptedInput script) {
@@ -82,11 +87,13 @@ bool Input::Apply(const Queued& q) {
 }
 
 void Input::Update() {
+    if (feed) feed(*this);
     if (script_) script_->FeedUntil(engine_.clock.unscaledTime - scriptStart_ + 1e-9, *this);
     down_ = up_ = false;
     keysDown_.clear();
     keysUp_.clear();
     while (!queue_.empty() && Apply(queue_.front())) queue_.pop_front();
+    ++drains_;
     if (objectEvents) PressObjects();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <unordered_set>
 #include <variant>
@@ -36,9 +37,21 @@ class Input {
     Input(const Input&) = delete;
     Input& operator=(const Input&) = delete;
 
+    using Queued = std::variant<PointerEvent, KeyEvent>;
+
     void Push(const PointerEvent& e);
     void Push(const KeyEvent& e);
     size_t queued() const { return queue_.size(); }
+
+    // How many times the queue has been taken (once a frame). An event pushed
+    // now is first met by the taking numbered drains().
+    uint64_t drains() const { return drains_; }
+    // Sees every event the queue accepts, with the taking that first meets it
+    // (a session recording keeps them).
+    std::function<void(const Queued&, uint64_t drain)> onPush;
+    // Called at the start of each frame's input phase, before scripts and the
+    // queue: a replayed session pushes the frame's events from here.
+    std::function<void(Input&)> feed;
 
     bool PointerDown() const { return down_; }
     bool PointerHeld() const { return held_; }
@@ -64,7 +77,7 @@ class Input {
     void Update();
 
   private:
-    using Queued = std::variant<PointerEvent, KeyEvent>;
+    void Accept(const Queued& q);
     bool Apply(const Queued& q);  // false: a second change this frame, keep for later
     void PressObjects();
     template <class F>
@@ -73,6 +86,7 @@ class Input {
     Engine& engine_;
     int systemId_ = 0;
     std::deque<Queued> queue_;
+    uint64_t drains_ = 0;
     bool down_ = false, held_ = false, up_ = false;
     int activePointer_ = -1;
     Vec2 position_{0, 0};

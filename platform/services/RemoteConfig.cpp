@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "platform/core/Log.h"
+#include "platform/core/TextCheck.h"
 #include "platform/services/RemoteConfigError.h"
 #include "platform/services/RemoteKeys.h"
 #include "platform/services/Trace.h"
@@ -139,8 +140,20 @@ bool RemoteConfig::GetBool(std::string_view key, bool def) const {
 std::string RemoteConfig::GetString(std::string_view key, std::string_view def) const {
     const nlohmann::json* v = Lookup(key, "text");
     if (!v) return std::string(def);
-    if (v->is_string()) return v->get<std::string>();
-    return WrongType(key, *v, "a text", std::string(def));
+    if (!v->is_string()) return WrongType(key, *v, "a text", std::string(def));
+    const auto& text = v->get_ref<const std::string&>();
+    const size_t most = MaxRemoteTextChars(key);
+    if (const char* problem = TextCheck::Problem(text, most, true)) {
+        if (!warnedKeys_.contains(key)) {
+            warnedKeys_.emplace(key);
+            Log::Warnf(
+                "remote config \"{}\" is a text {} (at most {} characters of UTF-8 "
+                "without control characters); using the default",
+                key, problem, most);
+        }
+        return std::string(def);
+    }
+    return text;
 }
 
 }  // namespace rr

@@ -29,7 +29,23 @@ constexpr std::array kRanges{
     RemoteKeyRange{"AfterThisLevelShowInter", 0, 100'000},
 };
 
+// Lists of numbers split by commas: a few dozen characters in real use.
+constexpr std::array kTexts{
+    RemoteTextRule{"remoteLevelOrder", 256},
+    RemoteTextRule{"remoteOrder", 256},
+};
+
 }  // namespace
+
+std::span<const RemoteTextRule> RemoteTextRules() {
+    return kTexts;
+}
+
+size_t MaxRemoteTextChars(std::string_view key) {
+    for (const RemoteTextRule& r : kTexts)
+        if (MatchesKeyPattern(r.pattern, key)) return r.maxChars;
+    return kMaxRemoteTextChars;
+}
 
 std::span<const RemoteKeyRange> RemoteKeyRanges() {
     return kRanges;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <span>
 #include <string_view>
 
@@ -20,5 +21,19 @@ std::span<const RemoteKeyRange> RemoteKeyRanges();
 
 // The range of `key`, or nullptr for a key the table does not know.
 const RemoteKeyRange* FindRemoteKeyRange(std::string_view key);
+
+// The most characters a remote text may hold. RemoteConfig::GetString also
+// takes only valid UTF-8 without control characters (tabs and line breaks
+// aside, lists are trimmed): any other text keeps
+// the caller's default, with one warning naming the key.
+struct RemoteTextRule {
+    std::string_view pattern;
+    size_t maxChars;
+};
+// Texts of keys not in the table.
+inline constexpr size_t kMaxRemoteTextChars = 1024;
+std::span<const RemoteTextRule> RemoteTextRules();
+// The most characters a text of `key` may hold.
+size_t MaxRemoteTextChars(std::string_view key);
 
 }  // namespace rr

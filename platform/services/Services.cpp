@@ -16,8 +16,9 @@
 namespace rr {
 
 bool InstallServices(Engine& engine, const ServiceOptions& options, std::string* error) {
-    // The trace comes first so that it outlives everything that writes to it.
-    Trace& trace = engine.Add<Trace>(&engine);
+    // The trace comes first so that it outlives everything that writes to it
+    // (a caller that listens to it from the first line may have added it).
+    Trace& trace = engine.Get<Trace>() ? *engine.Get<Trace>() : engine.Add<Trace>(&engine);
     bool ok = true;
     if (!options.traceFile.empty()) {
         std::string why;

@@ -33,6 +33,7 @@ const char* TypeName(const SettingValue& v) {
 Trace::Trace(Engine* engine) : engine_(engine), self_(std::make_shared<Trace*>(this)) {}
 
 Trace::~Trace() {
+    lineListener_ = nullptr;
     Close();
 }
 
@@ -43,16 +44,29 @@ Engine* Trace::engine() const {
 bool Trace::Open(const std::filesystem::path& file, std::string* error) {
     Close();
     if (!file_.Open(file, JsonLinesFile::Mode::Truncate, error)) return false;
-    logListener_ = Log::AddListener([this](LogLevel level, std::string_view text) {
-        Write("log", {{"level", LogLevelName(level)}, {"text", std::string(text)}});
-    });
+    ListenToLog(true);
     return true;
 }
 
 void Trace::Close() {
-    if (logListener_) Log::RemoveListener(logListener_);
-    logListener_ = 0;
     file_.Close();
+    ListenToLog(enabled());
+}
+
+void Trace::SetLineListener(LineListener listener) {
+    lineListener_ = std::move(listener);
+    ListenToLog(enabled());
+}
+
+void Trace::ListenToLog(bool on) {
+    if (on && !logListener_) {
+        logListener_ = Log::AddListener([this](LogLevel level, std::string_view text) {
+            Write("log", {{"level", LogLevelName(level)}, {"text", std::string(text)}});
+        });
+    } else if (!on && logListener_) {
+        Log::RemoveListener(logListener_);
+        logListener_ = 0;
+    }
 }
 
 std::string Trace::Line(std::string_view kind, const nlohmann::json& fields) const {
@@ -85,8 +99,10 @@ void Trace::Write(std::string_view kind, const nlohmann::json& fields) {
     // A log line raised while writing (or by a failed write) must not recurse.
     if (!enabled() || writing_) return;
     writing_ = true;
+    const std::string line = Line(kind, fields);
+    if (lineListener_) lineListener_(kind, line);
     std::string error;
-    bool ok = file_.WriteLine(Line(kind, fields), &error);
+    bool ok = !file_.isOpen() || file_.WriteLine(line, &error);
     if (ok)
         ++lines_;
     else
@@ -96,16 +112,16 @@ void Trace::Write(std::string_view kind, const nlohmann::json& fields) {
         Log::Errorf("trace stopped: {}", error);
         return;
     }
-    for (size_t i = 0; i < lineListeners_.size(); ++i) lineListeners_[i].second(kind, fields);
+    for (size_t i = 0; i < fieldListeners_.size(); ++i) fieldListeners_[i].second(kind, fields);
 }
 
-int Trace::AddLineListener(LineListener listener) {
-    lineListeners_.emplace_back(nextListener_, std::move(listener));
+int Trace::AddFieldListener(FieldListener listener) {
+    fieldListeners_.emplace_back(nextListener_, std::move(listener));
     return nextListener_++;
 }
 
-void Trace::RemoveLineListener(int id) {
-    std::erase_if(lineListeners_, [id](const auto& p) { return p.first == id; });
+void Trace::RemoveFieldListener(int id) {
+    std::erase_if(fieldListeners_, [id](const auto& p) { return p.first == id; });
 }
 
 void Trace::AttachSettings(SettingsStore& store) {

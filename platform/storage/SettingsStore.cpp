@@ -12,6 +12,7 @@
 #include <system_error>
 
 #include "platform/core/Log.h"
+#include "platform/core/TextCheck.h"
 #include "platform/storage/StoredKeys.h"
 
 namespace rr {
@@ -84,12 +85,13 @@ SettingsStore::SettingsStore(std::filesystem::path path) : path_(std::move(path)
         result = OpenDatabase(error);
         if (result == OpenResult::Ok) return;
     }
-    if (result == OpenResult::CannotOpen)
+    if (result == OpenResult::CannotOpen) {
+        retryOpen_ = true;
         Log::Errorf(
             "settings database {} cannot be opened ({}); left it as it is, progress will not be "
-            "kept this run",
+            "kept this run unless a later save can open it",
             path_.string(), error);
-    else
+    } else
         Log::Errorf("settings database {} cannot be used ({}); progress will not be kept this run",
                     path_.string(), error);
 }
@@ -229,6 +231,35 @@ bool SettingsStore::MoveAside() {
     return true;
 }
 
+void SettingsStore::RetryOpen() {
+    // What the run holds so far; opening loads the file in its place.
+    Map run = std::move(values_);
+    std::error_code ec;
+    if (path_.has_parent_path()) std::filesystem::create_directories(path_.parent_path(), ec);
+    std::string error;
+    const OpenResult result = OpenDatabase(error);
+    const bool stored = result == OpenResult::Ok && !values_.empty();
+    if (result == OpenResult::Ok && !stored) {
+        // A new or empty database: everything the run knows goes to it.
+        values_ = std::move(run);
+        for (const auto& entry : values_) dirty_.emplace(entry.first);
+        retryOpen_ = false;
+        Log::Infof("settings database {} can be opened now; progress is kept from here on",
+                   path_.string());
+        return;
+    }
+    CloseDatabase();
+    values_ = std::move(run);
+    if (result == OpenResult::CannotOpen) return;  // still not: the next save tries again
+    // The file holds progress that this run did not start from (or is
+    // damaged): the run's writes would overwrite it, so it is left alone.
+    retryOpen_ = false;
+    Log::Warnf(
+        "settings database {} can be reached now but {}; left it as it is, progress will not be "
+        "kept this run",
+        path_.string(), stored ? "holds progress this run did not start from" : error);
+}
+
 const SettingValue* SettingsStore::Find(std::string_view key) const {
     auto it = values_.find(key);
     return it == values_.end() ? nullptr : &it->second;
@@ -263,7 +294,20 @@ float SettingsStore::GetFloat(std::string_view key, float def) const {
 std::string SettingsStore::GetString(std::string_view key, std::string_view def) const {
     const SettingValue* v = Find(key);
     const std::string* s = v ? std::get_if<std::string>(v) : nullptr;
-    return s ? *s : std::string(def);
+    if (!s) return std::string(def);
+    if (const StoredTextRule* rule = FindStoredTextRule(key)) {
+        if (const char* problem = TextCheck::Problem(*s, rule->maxChars)) {
+            if (!warnedKeys_.contains(key)) {
+                warnedKeys_.emplace(key);
+                Log::Warnf(
+                    "settings: stored \"{}\" is a text {} (at most {} characters of UTF-8 without "
+                    "control characters); using \"{}\"",
+                    key, problem, rule->maxChars, def);
+            }
+            return std::string(def);
+        }
+    }
+    return *s;
 }
 
 bool SettingsStore::HasKey(std::string_view key) const {
@@ -332,6 +376,7 @@ bool SettingsStore::Save() {
         Notify(w);
         return w.ok;
     }
+    if (!db_ && retryOpen_) RetryOpen();
     if (!db_) {
         w.ok = false;
         w.savedKeys = 0;

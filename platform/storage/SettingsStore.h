@@ -37,7 +37,10 @@ struct SettingsWrite {
 // file) is renamed aside (kept for inspection) and a fresh one is started. One
 // that cannot be opened (no permission, not a regular file, a folder that
 // cannot be written) is left where it is, said in one line, and the store
-// keeps working in memory for the run; Save then reports false.
+// keeps working in memory; Save then reports false, and each save tries to
+// open it again. Once it opens empty (or new), everything in memory goes to
+// it and that is said in one line; one that turns out to hold progress the
+// run did not start from is left alone, also said once.
 //
 // Whole numbers are read through the table of stored keys (StoredKeys.h): a
 // value outside its key's range reads as the default, with one warning.
@@ -116,6 +119,8 @@ class SettingsStore {
     OpenResult LookAtFile(std::string& error) const;
     int LoadAll(std::string& error);  // an SQLite result code
     void CloseDatabase();
+    // A store that could not be opened, tried again at a save.
+    void RetryOpen();
     bool MoveAside();
     void Put(std::string_view key, SettingValue value);
     void Notify(const SettingsWrite& w);
@@ -129,6 +134,7 @@ class SettingsStore {
     std::set<std::string, std::less<>> dirty_;
     bool clearAll_ = false;
     bool saveFailing_ = false;
+    bool retryOpen_ = false;  // could not be opened at start; saves try again
     int batchDepth_ = 0;
     bool batchedSave_ = false;
     // Keys whose stored value was out of range; warned about once.

@@ -24,6 +24,12 @@ constexpr std::array kRanges{
     StoredKeyRange{"#", 0, 1},
 };
 
+constexpr std::array kTexts{
+    // The name field takes a dozen characters; room to spare for what older
+    // builds may have kept.
+    StoredTextRule{"name", 32},
+};
+
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
@@ -47,6 +53,16 @@ bool MatchesKeyPattern(std::string_view pattern, std::string_view key) {
         if (k == start) return false;
     }
     return k == key.size();
+}
+
+std::span<const StoredTextRule> StoredTextRules() {
+    return kTexts;
+}
+
+const StoredTextRule* FindStoredTextRule(std::string_view key) {
+    for (const StoredTextRule& r : kTexts)
+        if (MatchesKeyPattern(r.pattern, key)) return &r;
+    return nullptr;
 }
 
 const StoredKeyRange* FindStoredKeyRange(std::string_view key) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <span>
 #include <string_view>
 
@@ -24,6 +25,18 @@ std::span<const StoredKeyRange> StoredKeyRanges();
 
 // The range of `key`, or nullptr for a key the table does not know.
 const StoredKeyRange* FindStoredKeyRange(std::string_view key);
+
+// The most characters a stored text may hold. SettingsStore::GetString reads
+// the texts of these keys only when they are valid UTF-8 without control
+// characters and no longer: any other reads as the caller's default, with one
+// warning naming the key.
+struct StoredTextRule {
+    std::string_view pattern;
+    size_t maxChars;
+};
+std::span<const StoredTextRule> StoredTextRules();
+// The rule of `key`, or nullptr for a key the table does not know.
+const StoredTextRule* FindStoredTextRule(std::string_view key);
 
 // True when `key` has the shape of `pattern` (see StoredKeyRange).
 bool MatchesKeyPattern(std::string_view pattern, std::string_view key);

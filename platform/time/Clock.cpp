@@ -46,13 +46,15 @@ Ticks ToTicks(float seconds) {
 
 int64_t Clock::UnixSeconds() {
     using namespace std::chrono;
-    return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
+    const int64_t read = duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
+    return wallClockHook ? wallClockHook(WallRead::UnixSeconds, read) : read;
 }
 
 int Clock::SystemMilliseconds() {
     using namespace std::chrono;
-    return static_cast<int>(
+    const int read = static_cast<int>(
         duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count() % 1000);
+    return wallClockHook ? static_cast<int>(wallClockHook(WallRead::Milliseconds, read)) : read;
 }
 
 }  // namespace rr

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 
 namespace rr {
 
@@ -39,6 +40,12 @@ struct Clock {
     static int64_t UnixSeconds();
     // Milliseconds part (0..999) of the system clock.
     static int SystemMilliseconds();
+
+    // Every read of the system clock passes through this when it is set,
+    // with the value read; what it returns is used instead (a recorded
+    // session notes each value and its replay hands the same ones back).
+    enum class WallRead { UnixSeconds, Milliseconds };
+    static inline std::function<int64_t(WallRead, int64_t read)> wallClockHook;
 };
 
 }  // namespace rr

@@ -231,14 +231,17 @@ void UiSystem::ProcessPointer(const UiPointerState& p) {
 }
 
 void UiSystem::TypeText(std::string_view utf8) {
+    if (onText) onText(TextOp::Type, utf8);
     if (InputField* f = focused_.get()) f->Type(utf8);
 }
 
 void UiSystem::Backspace() {
+    if (onText) onText(TextOp::Backspace, {});
     if (InputField* f = focused_.get()) f->Backspace();
 }
 
 void UiSystem::Submit() {
+    if (onText) onText(TextOp::Submit, {});
     if (InputField* f = focused_.get()) {
         focused_ = nullptr;
         f->Unfocus();

@@ -56,6 +56,9 @@ class UiSystem {
     void TypeText(std::string_view utf8);
     void Backspace();
     void Submit();  // Enter: ends the edit
+    // What reaches the text entry, in order (a session recording keeps it).
+    enum class TextOp { Type, Backspace, Submit };
+    std::function<void(TextOp, std::string_view utf8)> onText;
 
     // Pixels a press must travel before it counts as a drag.
     float dragThreshold = 10.0f;

@@ -154,3 +154,55 @@ TEST(FrameStepsTest, JitteredStepsStayInTheirRangeAndRepeatWithTheSeed) {
 
 }  // namespace
 }  // namespace rr
+
+namespace rr {
+namespace {
+
+TEST(CommandLineTest, ARecordingKeepsTheGamesOptionsAndLeavesOutTheRunsOwn) {
+    const ParseResult r = ParseCommandLine(
+        {"--headless", "--record", "r.jsonl", "--autoplay", "3", "--seed=9", "--trace", "t",
+         "--ads=skipped", "--data-dir", "d", "--set-pref", "level=4", "--frames", "10",
+         "--remote-config", "rc.json", "--frame-time", "1/60:1/8"});
+    ASSERT_TRUE(r.error.empty()) << r.error;
+    EXPECT_EQ(r.options.recordFile, "r.jsonl");
+    EXPECT_EQ(r.options.gameArgs,
+              (std::vector<std::string>{"--autoplay", "3", "--seed=9", "--ads=skipped",
+                                        "--set-pref", "level=4", "--frame-time", "1/60:1/8"}))
+        << "--seed is kept: it tells a replay that the seed was given, not drawn";
+}
+
+TEST(CommandLineTest, AReplayTakesOnlyHowItIsShownAndKept) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* error;  // empty: accepted
+    };
+    const Case cases[] = {
+        {{"--replay", "r", "--trace", "t", "--data-dir", "d"}, ""},
+        {{"--replay", "r", "--window", "540x960", "--screenshot-at", "120", "f.png"}, ""},
+        {{"--replay", "r", "--seed", "3"}, "--seed cannot be given with --replay"},
+        {{"--replay", "r", "--autoplay", "2"}, "--autoplay cannot be given with --replay"},
+        {{"--replay", "r", "--record", "x"}, "--record cannot be given with --replay"},
+        {{"--replay", "r", "--screenshot-at", "120", "f.png"}, "--screenshot-at needs a window"},
+        {{"--screenshot-at", "x", "f.png"}, "needs a frame number and a file name"},
+        {{"--screenshot-at", "12"}, "needs a frame number and a file name"},
+        {{"--replay"}, "--replay needs a value"},
+    };
+    for (const Case& c : cases) {
+        const ParseResult r = ParseCommandLine(c.args);
+        if (std::string(c.error).empty()) {
+            EXPECT_EQ(r.error, "") << c.args.back();
+        } else {
+            EXPECT_NE(r.error.find(c.error), std::string::npos) << r.error;
+            EXPECT_EQ(r.error.find('\n'), std::string::npos);
+        }
+    }
+    const ParseResult shot =
+        ParseCommandLine({"--replay", "r", "--window", "600x1000", "--screenshot-at=7", "a.png"});
+    ASSERT_EQ(shot.error, "");
+    EXPECT_EQ(shot.options.screenshotAtFrame, 7u);
+    EXPECT_EQ(shot.options.screenshotAtFile, "a.png");
+    EXPECT_EQ(shot.options.window.width, 600);
+}
+
+}  // namespace
+}  // namespace rr

@@ -95,11 +95,14 @@ class SceneRenderTest : public ::testing::Test {
 
 TEST_F(SceneRenderTest, TheMenuShowsTheGunOnItsBenchAndTheRangeBehind) {
     Capture("menu");
-    // The pistol's slide, dark metal, where the camera sees the gun.
+    // The pistol's slide, grey gunmetal, where the camera sees the gun.
     const Vec3 gunAt = OnScreen(gun().transform().TransformPoint({0, 0.05f, 0.06f}));
     ASSERT_GT(gunAt.z, 0);
     const Rgb g = At(gunAt);
-    EXPECT_LT(g.r + g.g + g.b, 240) << g.r << "," << g.g << "," << g.b;
+    EXPECT_FALSE(Sky(g));
+    EXPECT_LT(std::abs(g.r - g.b), 40) << g.r << "," << g.g << "," << g.b;
+    EXPECT_LT(std::abs(g.r - g.g), 40) << g.r << "," << g.g << "," << g.b;
+    EXPECT_LT(g.r + g.g + g.b, 480) << g.r << "," << g.g << "," << g.b;
     // The top of the screen is sky, the bottom is the course.
     EXPECT_TRUE(Sky(At({w_ * 0.5f, h_ - 10.0f, 0})));
     EXPECT_FALSE(Sky(At({w_ * 0.5f, 10.0f, 0})));

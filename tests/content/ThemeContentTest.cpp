@@ -105,9 +105,13 @@ TEST_F(ThemeContentTest, ApplyingEachPositionShowsOnlyThatThemeAndItsLook) {
             EXPECT_FLOAT_EQ(settings.fogEnd, look.fogEnd);
         }
         EXPECT_EQ(settings.ambientColor, look.ambient);
-        // Every camera, the sniper scopes' too, clears to the theme's sky.
+        // Every camera that clears to a colour, the sniper scopes' too, clears
+        // to the theme's sky (an overlay camera that keeps the picture under it
+        // has no sky of its own).
         for (Camera* camera : engine_->scene().FindComponents<Camera>(true))
-            EXPECT_EQ(camera->clearColor, look.clearColor);
+            if (camera->clearMode == Camera::ClearMode::Color) {
+                EXPECT_EQ(camera->clearColor, look.clearColor) << camera->gameObject()->name;
+            }
         EXPECT_EQ(GameManager::Instance->mechanicState, look.mechanic);
         // Every stand's backboard and the lane wear the theme's surfaces.
         const StandSurfaces& dress = kStandSurfaces[static_cast<size_t>(kind)];

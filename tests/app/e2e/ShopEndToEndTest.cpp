@@ -40,18 +40,22 @@ std::set<std::string> GunsFired(const TraceLog::Level& level) {
 }
 
 // A fresh install: the bot earns over a few levels, buys the first gun it can
-// pay, equips it and plays on with it.
+// pay, equips it and plays on with it. No rewarded ad is ever ready, so the
+// third level's crate (a gun behind an ad) is declined and gives no gun.
 TEST(ShopEndToEnd, TheBotEarnsBuysAGunAndPlaysTheNextLevelWithIt) {
     const auto folder = RunFolder("run");
     std::filesystem::remove_all(folder.parent_path());
     GameProcess game(folder, folder.parent_path() / "data",
-                     {"--autoplay", "6", "--autoplay-shop", "--seed", "4"});
+                     {"--autoplay", "6", "--autoplay-shop", "--seed", "4", "--ads", "unavailable"});
     std::string error;
     ASSERT_TRUE(game.Start(&error)) << error;
     ASSERT_EQ(game.Wait(kRunWallSeconds), 0) << game.Describe();
     const TraceLog trace(game.Trace());
 
-    const auto bought = ShopLines(trace, "buyGun");
+    // Bought for money; the crate's gift (paid nothing) is not a purchase.
+    std::vector<json> bought;
+    for (const json& l : ShopLines(trace, "buyGun"))
+        if (l.value("value", 0) > 0) bought.push_back(l);
     ASSERT_EQ(bought.size(), 1u) << game.Describe();
     const int gun = bought[0].value("gun", -1);
     const int price = bought[0].value("value", 0);

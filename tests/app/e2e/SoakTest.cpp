@@ -63,6 +63,10 @@ void Soak(const std::string& name, const SoakRun& run) {
     std::vector<std::string> args = {"--autoplay", std::to_string(run.levels), "--seconds",
                                      std::to_string(run.levels * kGameSecondsPerLevel)};
     args.insert(args.end(), run.args.begin(), run.args.end());
+    // Recorded, so that a failing run leaves a replay behind in its folder.
+    const auto replay = folder / "replay.jsonl";
+    args.insert(args.end(), {"--record", replay.string()});
+    SCOPED_TRACE("the run's replay is kept at " + replay.string() + " (play it with --replay)");
     GameProcess game(folder, folder / "data", args);
     std::string error;
     ASSERT_TRUE(game.Start(&error)) << error;
@@ -82,6 +86,7 @@ void Soak(const std::string& name, const SoakRun& run) {
             EXPECT_NE(line.find("(" + run.theme + ")"), std::string::npos) << line;
         }
     if (run.check) run.check(lines);
+    if (!testing::Test::HasFailure()) std::filesystem::remove(replay);
 }
 
 TEST(Soak, NineLevelsFromAFreshInstall) {
@@ -177,7 +182,7 @@ TEST_P(StrongRivalsSoak, AWeakBotLosesAndRetriesOnUnevenFrames) {
     Soak(name, run);
 }
 
-const LossStart kLosses[] = {{{0, "classic"}, 1}, {{1, "bottles"}, 1}, {{2, "logs"}, 1},
+const LossStart kLosses[] = {{{0, "classic"}, 1}, {{1, "bottles"}, 1}, {{2, "logs"}, 3},
                              {{3, "farm"}, 1},    {{4, "city"}, 1},    {{5, "garage"}, 1},
                              {{6, "cell"}, 1},    {{7, "parking"}, 1}, {{8, "archery"}, 1},
                              {{9, "plates"}, 1}};

@@ -104,6 +104,16 @@ TEST_F(ShopTest, AnOrderOfSomeGunsRunsOutWhileOthersAreStillLocked) {
     EXPECT_EQ(ui().crateFill, ui().crateObjectFill);
 }
 
+TEST_F(ShopTest, AnUnreachableRemoteLeavesTheShopsDefaults) {
+    remote.SetValue(ShopManager::kRemoteOrderKey, "3,1,2");
+    remote.SetValue(ShopManager::kCanBuyGunKey, false);
+    remote.FailAllReads();
+    BuildNamed();
+    EXPECT_TRUE(shop().canBuyGunFromShop);
+    EXPECT_TRUE(shop().remoteOrder.empty());
+    EXPECT_EQ(shop().gunOrder, ShopManager::FallbackGunOrder());
+}
+
 // --- Buying guns for money ----------------------------------------------------------
 
 TEST_F(ShopTest, AGunIsBoughtOnceWithEnoughMoneyAndNothingChangesWithTooLittle) {
@@ -342,8 +352,11 @@ TEST_F(ShopTest, TheOutlineShowsOwnershipAndSelection) {
 
 TEST_F(ShopTest, TheShopOpensOverTheWallAndClosesToWhereItCameFrom) {
     BuildNamed();
+    const bool spinner = ui().spinnerPanel->gameObject()->activeSelf();
+    ASSERT_TRUE(spinner) << "the menu shows its gun spinner";
     Tap("ShopButton");
     EXPECT_EQ(game().gameState, GameState::IN_SHOP);
+    EXPECT_FALSE(ui().spinnerPanel->gameObject()->activeSelf());
     Seconds(2.0);
     EXPECT_NEAR(shop().shutters->position().y, ShopManager::kShuttersUpY, 1e-3);
     EXPECT_TRUE(shop().shopSpotLight->enabled());
@@ -352,6 +365,7 @@ TEST_F(ShopTest, TheShopOpensOverTheWallAndClosesToWhereItCameFrom) {
     EXPECT_EQ(item(0).gameObject()->layer(), ShopItem::kSelectedLayer);
     Tap("HomeButton");
     EXPECT_EQ(game().gameState, GameState::IN_MAIN_MENU);
+    EXPECT_EQ(ui().spinnerPanel->gameObject()->activeSelf(), spinner);
     Seconds(1.5);
     EXPECT_NEAR(shop().shutters->position().y, ShopManager::kShuttersDownY, 1e-3);
     EXPECT_FALSE(shop().shopSpotLight->enabled());

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "game/economy/CrateOpening.h"
 #include "platform/ui/Image.h"
 #include "tests/game/ui/ScreensFixture.h"
 #include "tests/support/CaseName.h"
@@ -297,6 +298,8 @@ TEST_F(CompleteTest, CompletingAnyOtherLevelMovesOnDirectly) {
         EXPECT_EQ(std::find(order.begin(), order.end(), "BONUS_LEVEL_STARTED"), order.end())
             << counter;
         EXPECT_EQ(levels().currentLevel, counter + 1);
+        // Counters 7 and 17 fill the crate: the menu comes once it is left.
+        if (CrateOpening::Instance->isOpen()) CrateOpening::Instance->ClaimNoThanks();
         EXPECT_EQ(game().gameState, GameState::IN_MAIN_MENU) << counter;
         EXPECT_EQ(Events("level_started"), startedBefore + 1);
         game().SetMechanicState(MechanicState::NORMAL);
@@ -312,12 +315,18 @@ TEST_F(CompleteTest, OnTheMainMenuWayTheMenuOpensBeforeTheCounterMoves) {
     EXPECT_EQ(levels().currentLevel, 4);
 }
 
-TEST_F(CompleteTest, AFullCrateGoesOnToTheMainMenuAfterTheCounterMoves) {
+TEST_F(CompleteTest, AFullCrateOpensTheCrateAndGoesOnToTheMenuOnlyAfterTheClaim) {
     BuildNamed();
     levels().currentLevel = 2;  // the third level fills the crate
     game().SetGameState(GameState::LEVEL_END);
     trace.Open(folder / "trace.jsonl");
     ui().NextButtonDecision();
+    // The crate stays up while the counter moves on under it.
+    EXPECT_EQ(game().gameState, GameState::IN_CRATE_OPENING);
+    EXPECT_EQ(levels().currentLevel, 3);
+    ASSERT_TRUE(CrateOpening::Instance);
+    EXPECT_TRUE(CrateOpening::Instance->isOpen());
+    CrateOpening::Instance->ClaimNoThanks();
     const std::vector<std::string> expected = {"IN_CRATE_OPENING", "NextLevel", "IN_MAIN_MENU"};
     EXPECT_EQ(FlowOrder(TraceLines()), expected);
     EXPECT_EQ(LastEventLevel("level_started"), 3);

@@ -90,5 +90,60 @@ TEST(RemoteKeys, AFifoOrADeviceAsTheFileLeavesEveryDefaultWithOneError) {
     }
 }
 
+struct RemoteTextCase {
+    const char* name;
+    const char* key;
+    std::string value;
+    bool kept;
+};
+
+class RemoteText : public testing::TestWithParam<RemoteTextCase> {};
+
+TEST_P(RemoteText, ATextThatIsNoneOfTheGamesKeepsTheDefaultWithOneWarningNamingTheKey) {
+    const RemoteTextCase& c = GetParam();
+    RemoteConfig remote;
+    remote.SetValue(c.key, c.value);
+    LogCapture log;
+    for (int read = 0; read < 3; ++read)
+        EXPECT_EQ(remote.GetString(c.key, "0,1,2"), c.kept ? c.value : "0,1,2");
+    int warnings = 0;
+    for (const auto& line : log.lines())
+        warnings += line.level == LogLevel::Warning &&
+                    line.text.find(std::string("\"") + c.key + "\"") != std::string::npos;
+    EXPECT_EQ(warnings, c.kept ? 0 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Remote, RemoteText,
+    testing::Values(
+        RemoteTextCase{"ThemeOrderKept", "remoteLevelOrder", "9,8,7,6,5,4,3,2,1,0", true},
+        RemoteTextCase{"LongestThemeOrder", "remoteLevelOrder", std::string(256, '1'), true},
+        RemoteTextCase{"ThemeOrderTooLong", "remoteLevelOrder", std::string(257, '1'), false},
+        RemoteTextCase{"GunOrderTooLong", "remoteOrder", std::string(100000, '1'), false},
+        RemoteTextCase{"SpacingKept", "remoteOrder", "0,\t1,\r\n2", true},
+        RemoteTextCase{"GunOrderWithABell", "remoteOrder", "0,1\a,2", false},
+        RemoteTextCase{"GunOrderWithANul", "remoteOrder",
+                       std::string("0,1\0"
+                                   "2",
+                                   5),
+                       false},
+        RemoteTextCase{"BrokenUtf8", "remoteLevelOrder", "0,1,\xE2\x82", false},
+        RemoteTextCase{"OtherKeyWithinTheGeneralCap", "someToken", std::string(1024, 'x'), true},
+        RemoteTextCase{"OtherKeyPastTheGeneralCap", "someToken", std::string(1025, 'x'), false},
+        RemoteTextCase{"OtherKeyWithAnEscape", "someToken", "tok\x1B[0m", false}),
+    [](const testing::TestParamInfo<RemoteTextCase>& info) {
+        return std::string(info.param.name);
+    });
+
+// The file as a whole: text escapes that spell control characters are caught too.
+TEST(RemoteText, EscapedControlCharactersInTheFileAreRefused) {
+    RemoteConfig remote;
+    ASSERT_TRUE(remote.LoadText(R"({"remoteLevelOrder": "0,1\u0000,2", "ShowPathScene": true})"));
+    LogCapture log;
+    EXPECT_EQ(remote.GetString("remoteLevelOrder", "0,1,2"), "0,1,2");
+    EXPECT_TRUE(remote.GetBool("ShowPathScene", false)) << "the other values are kept";
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "remoteLevelOrder"));
+}
+
 }  // namespace
 }  // namespace rr

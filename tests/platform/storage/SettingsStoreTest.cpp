@@ -248,6 +248,58 @@ TEST_F(SettingsStoreTest, AnUnusableFolderKeepsTheRunGoingInMemoryAndSaysSo) {
     EXPECT_TRUE(std::filesystem::is_regular_file(dir / "file"));
 }
 
+// A store that could not be opened at start is tried again at each save.
+TEST_F(SettingsStoreTest, AFolderThatBecomesUsableTakesTheRunsProgressAtTheNextSave) {
+    ASSERT_TRUE(WriteFileAtomically(dir / "late", "x"));
+    const auto path = dir / "late/settings.db";
+    LogCapture log;
+    SettingsStore s(path);
+    ASSERT_FALSE(s.durable());
+    s.SetInt("level", 3);
+    s.SetString("name", "ACE");
+    EXPECT_FALSE(s.Save());
+    EXPECT_FALSE(s.Save()) << "still not usable";
+    EXPECT_EQ(log.Count(LogLevel::Error), 1) << "said once, at start";
+    EXPECT_EQ(log.Count(LogLevel::Info), 0);
+
+    std::filesystem::remove(dir / "late");
+    s.SetInt("dollar", 40);
+    EXPECT_TRUE(s.Save());
+    EXPECT_TRUE(s.durable());
+    EXPECT_EQ(log.Count(LogLevel::Info), 1);
+    EXPECT_TRUE(log.Contains(LogLevel::Info, "can be opened now"));
+    SettingsStore again(path);
+    EXPECT_EQ(again.GetInt("level"), 3) << "written before the folder was usable";
+    EXPECT_EQ(again.GetString("name"), "ACE");
+    EXPECT_EQ(again.GetInt("dollar"), 40);
+}
+
+TEST_F(SettingsStoreTest, ADatabaseWithProgressThatBecomesReachableIsLeftAsItIs) {
+    ASSERT_TRUE(WriteFileAtomically(dir / "late", "x"));
+    const auto path = dir / "late/settings.db";
+    LogCapture log;
+    SettingsStore s(path);
+    ASSERT_FALSE(s.durable());
+    s.SetInt("level", 2);
+
+    // Meanwhile the player's real progress is back where it belongs.
+    std::filesystem::remove(dir / "late");
+    {
+        SettingsStore real(path);
+        real.SetInt("level", 30);
+        ASSERT_TRUE(real.Save());
+    }
+    EXPECT_FALSE(s.Save()) << "this run started from defaults: its level must not overwrite 30";
+    s.SetInt("level", 3);
+    EXPECT_FALSE(s.Save());
+    EXPECT_FALSE(s.durable());
+    EXPECT_EQ(s.GetInt("level"), 3) << "the run goes on with what it has";
+    EXPECT_EQ(log.Count(LogLevel::Warning), 1);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "did not start from"));
+    SettingsStore after(path);
+    EXPECT_EQ(after.GetInt("level"), 30);
+}
+
 TEST_F(SettingsStoreTest, ListenersHearEveryWrite) {
     SettingsStore s(db);
     std::vector<std::string> heard;

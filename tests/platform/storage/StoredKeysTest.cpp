@@ -58,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
                     StoredCase{"HugeSkin", "currentSkin12", 70000, 0, 0},
                     StoredCase{"WalletPastTheCeiling", "dollar", 2147483000, 0, 0},
                     StoredCase{"WalletBelowZeroKept", "dollar", -40, 0, -40},
-        StoredCase{"WalletPastTheFloor", "dollar", INT_MIN, 0, 0},
+                    StoredCase{"WalletPastTheFloor", "dollar", INT_MIN, 0, 0},
                     StoredCase{"FullWalletKept", "dollar", kMaxStoredDollar, 0, kMaxStoredDollar},
                     StoredCase{"HintFlagNotZeroOrOne", "0", 5, 0, 0},
                     StoredCase{"SkinFlagKept", "121", 1, 0, 1},
@@ -67,6 +67,65 @@ INSTANTIATE_TEST_SUITE_P(
                     StoredCase{"ObstacleIndex", "currentObstacleIndex", -3, 0, 0},
                     StoredCase{"KeyOutsideTheTableIsNotHeld", "someOtherKey", -77, 0, -77}),
     [](const testing::TestParamInfo<StoredCase>& info) { return std::string(info.param.name); });
+
+std::string Repeat(std::string_view piece, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i) out += piece;
+    return out;
+}
+
+struct StoredTextCase {
+    const char* name;
+    std::string stored;
+    bool kept;
+};
+
+class StoredName : public testing::TestWithParam<StoredTextCase> {};
+
+// The name is shown on the board and the boss HUD: a damaged one reads as no name.
+TEST_P(StoredName, ATextThatIsNoNameReadsAsTheDefaultWithOneWarning) {
+    const StoredTextCase& c = GetParam();
+    TempFolder dir;
+    {
+        SettingsStore s(dir / "settings.db");
+        s.SetString("name", c.stored);
+        s.SetInt("level", 7);
+        ASSERT_TRUE(s.Save());
+    }
+    LogCapture log;
+    SettingsStore s(dir / "settings.db");
+    const std::string expected = c.kept ? c.stored : "YOU";
+    EXPECT_EQ(s.GetString("name", "YOU"), expected);
+    EXPECT_EQ(s.GetString("name", "YOU"), expected);
+    int warnings = 0;
+    for (const auto& line : log.lines())
+        warnings +=
+            line.level == LogLevel::Warning && line.text.find("\"name\"") != std::string::npos;
+    EXPECT_EQ(warnings, c.kept ? 0 : 1);
+    EXPECT_EQ(s.GetInt("level"), 7) << "the rest of the progress stays";
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, StoredName,
+                         testing::Values(StoredTextCase{"PlainName", "ACE", true},
+                                         StoredTextCase{"AccentedName", "Zo\xC3\xAB", true},
+                                         StoredTextCase{"LongestName", std::string(32, 'A'), true},
+                                         StoredTextCase{"TooLong", std::string(33, 'A'), false},
+                                         StoredTextCase{"LongInCharactersNotBytes",
+                                                        Repeat("\xC3\xA9", 32), true},
+                                         StoredTextCase{"CutSequence", "AC\xC3", false},
+                                         StoredTextCase{"StrayByte",
+                                                        "A\xFF"
+                                                        "CE",
+                                                        false},
+                                         StoredTextCase{"Overlong", "\xC0\xAF", false},
+                                         StoredTextCase{"Surrogate", "\xED\xA0\x80", false},
+                                         StoredTextCase{"Newline", "AC\nE", false},
+                                         StoredTextCase{"Nul", std::string("AC\0E", 4), false},
+                                         StoredTextCase{"Escape", "\x1B[31mACE", false},
+                                         StoredTextCase{"C1Control", "A\xC2\x85", false}),
+                         [](const testing::TestParamInfo<StoredTextCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST(StoredKeys, PatternsStandForNumbersOnly) {
     EXPECT_TRUE(MatchesKeyPattern("theme#Index", "theme10Index"));
