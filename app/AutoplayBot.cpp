@@ -53,8 +53,6 @@ constexpr double kCrateLookSeconds = 1.2;
 constexpr float kSlowGunSeconds = 0.6f;
 // How often the bot takes the skin offer's ad.
 constexpr float kOfferTakenShare = 0.5f;
-// How often the bot watches the ad for the multiplied claim.
-constexpr float kMultipliedShare = 0.3f;
 
 bool Shown(const GameObject* o) {
     return o && o->activeInHierarchy();
@@ -560,7 +558,7 @@ void AutoplayBot::LevelEnded() {
         // level end, so an ad that gives nothing leaves the plain claim.
         if (!claimChosen_) {
             claimChosen_ = true;
-            wantsMultiplied_ = random_.Value() < kMultipliedShare;
+            wantsMultiplied_ = random_.Value() < multipliedShare;
         }
         if (wantsMultiplied_ && !triedMultiplied_ && ui->claimMultiply &&
             TapButton(ui->claimMultiply->gameObject()->name)) {

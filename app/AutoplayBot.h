@@ -32,6 +32,9 @@ class AutoplayBot {
 
     // `skill` in [0, 1]: how close to the centre it aims and how patient it is.
     AutoplayBot(Engine& engine, int levels, float skill, uint64_t seed);
+
+    // How often a won level's claim is taken multiplied, through the ad (0 to 1).
+    float multipliedShare = 0.3f;
     ~AutoplayBot();
     AutoplayBot(const AutoplayBot&) = delete;
     AutoplayBot& operator=(const AutoplayBot&) = delete;
