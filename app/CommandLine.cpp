@@ -20,13 +20,13 @@ bool IsWindowOption(const std::string& name) {
 }
 
 // Options that shape the run rather than the game: a recording leaves them out
-// and a replay takes them from its own command line. (--seed is kept: the
-// header holds the seed, the option says it was given, not drawn from the clock.)
+// and a replay takes them from its own command line.
 bool ShapesTheRun(const std::string& name) {
     return name == "--record" || name == "--replay" || name == "--report-bundle" ||
            name == "--trace" || name == "--data-dir" || name == "--window" ||
            name == "--screenshot" || name == "--screenshot-at" || name == "--headless" ||
-           name == "--remote-config" || name == "--frames" || name == "--seconds";
+           name == "--seed" || name == "--remote-config" || name == "--frames" ||
+           name == "--seconds" || name == "--verbose" || name == "--test-kill-at";
 }
 
 bool ParseSeconds(const std::string& s, double& out) {
@@ -58,23 +58,23 @@ Options:
                          byte (default: a seed from the clock, shown in the trace)
   --autoplay N           a bot plays N levels from the main menu through pointer events
   --autoplay-skill K     how well the bot aims, 0 to 1 (default 0.8)
-  --autoplay-ads P       share of won levels the bot claims multiplied through the
-                         rewarded ad, 0 to 1 (default 0.3)
   --autoplay-shop        the bot buys the first gun it can pay in the shop, looks at
                          a skin (buying it when it can) and plays on with that gun
+  --autoplay-ads P       share of won levels the bot claims multiplied through the
+                         rewarded ad, 0 to 1 (default 0.3)
   --frame-time S|MIN:MAX headless frames of S seconds, or of seeded random lengths
                          from MIN to MAX (e.g. 1/60:1/8, like a slow window)
   --set-pref KEY=VALUE   seed a stored setting before the game starts (repeatable;
                          whole numbers are stored as integers, other numbers as floats)
-  --test-kill-at POINT   for tests: the game kills itself (SIGKILL) at frame:N, or just
-                         after the trace's COUNT-th line of KIND[:FIELD=VALUE][#COUNT]
-                         (needs --trace)
   --record FILE          record the session (window or headless) to play it again
   --replay FILE          play a recorded session back headless (or with --window) in a
                          fresh data folder and check its trace against the recording
   --screenshot-at N FILE write a PNG of frame N (in a window)
   --report-bundle DIR    record the session, its trace and log into DIR and copy the
                          stored settings and section file there (for a bug report)
+  --test-kill-at POINT   for tests: the game kills itself (SIGKILL) at frame:N, or just
+                         after the trace's COUNT-th line of KIND[:FIELD=VALUE][#COUNT]
+                         (needs --trace)
 )") + WindowOptionsHelp() +
            ServiceOptionsHelp();
 }
@@ -130,13 +130,6 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
              return "";
          }},
         {"--frame-time", [&](const std::string& v) { return ParseFrameTime(v, o.frameTime); }},
-        {"--test-kill-at",
-         [&](const std::string& v) -> std::string {
-             KillPoint k;
-             std::string e = KillPoint::Parse(v, k);
-             if (e.empty()) o.killAt = k;
-             return e;
-         }},
         {"--record",
          [&](const std::string& v) -> std::string {
              if (v.empty()) return "--record needs a file name";
@@ -154,6 +147,13 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
              if (v.empty()) return "--report-bundle needs a folder";
              o.reportBundle = v;
              return "";
+         }},
+        {"--test-kill-at",
+         [&](const std::string& v) -> std::string {
+             KillPoint k;
+             std::string e = KillPoint::Parse(v, k);
+             if (e.empty()) o.killAt = k;
+             return e;
          }},
         {"--set-pref",
          [&](const std::string& v) -> std::string {
@@ -191,10 +191,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             o.screenshotAtFile = args[++i];
         } else if (a == "--headless") {
             o.headless = true;
-        } else if (a == "--verbose") {
-            o.verbose = true;
         } else if (a == "--autoplay-shop") {
             o.autoplayShop = true;
+        } else if (a == "--verbose") {
+            o.verbose = true;
         } else if (auto h = withValue.find(a);
                    h != withValue.end() || IsServiceOption(a) || IsWindowOption(a)) {
             if (!inlineValue) {
@@ -235,7 +235,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             r.error = name +
                       " cannot be given with --replay: the recording holds the game's "
                       "options (a replay takes --window, --headless, --trace, --data-dir, "
-                      "--screenshot, --screenshot-at, --report-bundle and --verbose)";
+                      "--screenshot, --screenshot-at and --report-bundle)";
             return r;
         }
         if (o.screenshotAtFrame && !o.windowGiven) {

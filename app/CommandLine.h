@@ -24,8 +24,8 @@ struct Options {
     WindowOptions window;     // --window, --screenshot
     int autoplay = 0;         // levels the bot plays; 0: a person plays
     float autoplaySkill = 0.8f;
-    float autoplayAds = 0.3f;         // share of won levels the bot claims through the ad
     bool autoplayShop = false;        // the bot buys guns and skins when it can pay them
+    float autoplayAds = 0.3f;         // share of won levels the bot claims through the ad
     FrameTime frameTime;              // headless steps (--frame-time)
     std::optional<KillPoint> killAt;  // --test-kill-at
     // Stored settings seeded before the game starts: key and the text value.

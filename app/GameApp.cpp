@@ -100,8 +100,8 @@ void NoteSeed(Engine& engine, uint64_t seed, bool given) {
 std::unique_ptr<AutoplayBot> MakeBot(Engine& engine, int levels, const Options& options) {
     auto bot = std::make_unique<AutoplayBot>(engine, levels, options.autoplaySkill,
                                              *options.seed * 7919 + 17);
-    bot->multipliedShare = options.autoplayAds;
     bot->SetShopping(options.autoplayShop);
+    bot->multipliedShare = options.autoplayAds;
     bot->onLevel = [](const AutoplayBot::Report& r) {
         if (r.bossLevel) {
             fmt::print("level {} (boss {}): you {}, boss {}: {}\n", r.level, r.bossName, r.player,
@@ -158,8 +158,10 @@ int RunHeadless(Engine& engine, const Stepper& step, const Options& options) {
 
 // What the session starts from, as a recording keeps it: the data folder's
 // stored files and the remote values file, read before anything opens them.
-ReplayFile StartingPoint(const Options& options, const std::filesystem::path& folder) {
+ReplayFile StartingPoint(const Options& options, bool seedGiven,
+                         const std::filesystem::path& folder) {
     ReplayFile header;
+    header.seedGiven = seedGiven;
     header.build = BuildId();
     header.seed = *options.seed;
     header.args = options.gameArgs;
@@ -175,13 +177,12 @@ struct Played {
     std::filesystem::path dataFolder;
 };
 
-// `seedGiven`: the seed came from --seed, so the run repeats to the byte.
-Played PlayGame(const Options& options, const std::filesystem::path& recordPath, bool seedGiven) {
+Played PlayGame(const Options& options, bool seedGiven, const std::filesystem::path& recordPath) {
     Played out;
     if (!options.services.dataDir.empty()) SetDataFolder(options.services.dataDir);
     out.dataFolder = DataFolder();
     ReplayFile header;
-    if (!recordPath.empty()) header = StartingPoint(options, out.dataFolder);
+    if (!recordPath.empty()) header = StartingPoint(options, seedGiven, out.dataFolder);
 
     Engine engine(*options.seed);
     engine.reproducible = seedGiven;
@@ -364,8 +365,7 @@ int PlayReplay(const Options& options) {
     int code = 0;
     {
         Engine engine(*game.seed);
-        // Played as it was recorded: reproducible when its seed was given.
-        engine.reproducible = parsed.options.seed.has_value();
+        engine.reproducible = replay.seedGiven;
         ReplayPlayer player(engine, replay);
         player.ListenToTrace(engine.Add<Trace>(&engine));
         player.FeedClock();
@@ -379,7 +379,7 @@ int PlayReplay(const Options& options) {
         }
         InstallEngineSystems(engine);
         player.FeedInput();
-        NoteSeed(engine, *game.seed, parsed.options.seed.has_value());
+        NoteSeed(engine, *game.seed, replay.seedGiven);
 
         std::unique_ptr<WindowRunner> window;
         if (!game.headless) {
@@ -444,12 +444,13 @@ int PlayReplay(const Options& options) {
 
 }  // namespace
 
-int RunGame(const Options& options) {
+int RunGame(const Options& given) {
+    Options options = given;
     Log::SetStderrLevel(options.verbose ? LogLevel::Info : LogLevel::Warning);
     if (!options.replayFile.empty()) return PlayReplay(options);
+    if (!options.seed) options.seed = SeedFromClock();
     ReportBundle bundle;
     Options run = options;
-    if (!run.seed) run.seed = SeedFromClock();
     std::filesystem::path recordPath = options.recordFile;
     if (!options.reportBundle.empty()) {
         std::string error;
@@ -460,7 +461,7 @@ int RunGame(const Options& options) {
         if (recordPath.empty()) recordPath = bundle.replayPath();
         if (run.services.traceFile.empty()) run.services.traceFile = bundle.tracePath();
     }
-    const Played played = PlayGame(run, recordPath, options.seed.has_value());
+    const Played played = PlayGame(run, given.seed.has_value(), recordPath);
     if (bundle.isOpen()) {
         std::string error;
         if (!bundle.Collect(played.dataFolder, recordPath, run.services.traceFile, error))

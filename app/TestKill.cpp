@@ -19,7 +19,7 @@ TestKill::TestKill(Engine& engine, KillPoint point) : engine_(engine), point_(st
     }
     trace_ = engine_.Get<Trace>();
     if (!trace_) return;
-    listener_ = trace_->AddFieldListener([this](std::string_view kind, const nlohmann::json& f) {
+    listener_ = trace_->AddLineListener([this](std::string_view kind, const nlohmann::json& f) {
         if (kind != point_.kind) return;
         if (!point_.field.empty()) {
             const auto it = f.is_object() ? f.find(point_.field) : f.end();
@@ -33,7 +33,7 @@ TestKill::TestKill(Engine& engine, KillPoint point) : engine_(engine), point_(st
 
 TestKill::~TestKill() {
     if (system_) engine_.RemoveSystem(system_);
-    if (trace_ && listener_) trace_->RemoveFieldListener(listener_);
+    if (trace_ && listener_) trace_->RemoveLineListener(listener_);
 }
 
 void TestKill::Die() {

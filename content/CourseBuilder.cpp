@@ -221,7 +221,9 @@ void CourseBuilder::Points(GameObject* parent, GameManager& game) {
     game.second.targetTr = at("secondCamera", {{kStageCameraX[1], kCameraY, 0}, stageEuler});
     game.third.targetTr = at("thirdCamera", {{kStageCameraX[2], kCameraY, 0}, stageEuler});
     game.finish.targetTr = at("finishCamera", kFinishCamera);
-    const Vec3 gunEuler{0, 90, 0};
+    // Canted about its own bore, so the camera behind it sees the gun's side
+    // and shape, not only its back; the bore and the shot keep their line.
+    const Vec3 gunEuler{0, 90, kGunCant};
     firingPose_ = at("gunFiringPose", {kGunAtStage + Vec3(kStageCameraX[0], 0, 0), gunEuler});
     game.second.gunPos = at("secondGunPos", {kGunAtStage + Vec3(kStageCameraX[1], 0, 0), gunEuler});
     game.third.gunPos = at("thirdGunPos", {kGunAtStage + Vec3(kStageCameraX[2], 0, 0), gunEuler});

@@ -85,16 +85,15 @@ Button* Raised(Scene& scene, const std::string& name, GameObject* parent, const 
     return button;
 }
 
-// The crate faces +z, towards its camera.
+// The crate faces -z, towards its camera.
 void Crate(SceneKit& kit, GameObject* root, CrateOpening& crate) {
     const Vec3 s = dc::kBoxSize;
     const float t = dc::kPlank;
+    const float front = -s.z * 0.5f, back = s.z * 0.5f;
     GameObject* box = kit.Point("CrateBox", root, {0, 0, 0});
     kit.Part("bottom", box, P::Cube, {0, t * 0.5f, 0}, {s.x, t, s.z}, dc::kWoodDark);
-    kit.Part("front", box, P::Cube, {0, s.y * 0.5f, s.z * 0.5f - t * 0.5f}, {s.x, s.y, t},
-             dc::kWood);
-    kit.Part("back", box, P::Cube, {0, s.y * 0.5f, -s.z * 0.5f + t * 0.5f}, {s.x, s.y, t},
-             dc::kWood);
+    kit.Part("front", box, P::Cube, {0, s.y * 0.5f, front + t * 0.5f}, {s.x, s.y, t}, dc::kWood);
+    kit.Part("back", box, P::Cube, {0, s.y * 0.5f, back - t * 0.5f}, {s.x, s.y, t}, dc::kWood);
     kit.Part("left", box, P::Cube, {-s.x * 0.5f + t * 0.5f, s.y * 0.5f, 0}, {t, s.y, s.z},
              dc::kWood);
     kit.Part("right", box, P::Cube, {s.x * 0.5f - t * 0.5f, s.y * 0.5f, 0}, {t, s.y, s.z},
@@ -105,13 +104,14 @@ void Crate(SceneKit& kit, GameObject* root, CrateOpening& crate) {
     for (float y : {0.15f, s.y - 0.15f})
         kit.Part("band", box, P::Cube, {0, y, 0}, {s.x + 0.03f, 0.08f, s.z + 0.03f}, dc::kIron);
     for (float x : {-s.x * 0.25f, s.x * 0.25f})
-        kit.Part("seam", box, P::Cube, {x, s.y * 0.5f, s.z * 0.5f + 0.005f}, {0.02f, s.y, 0.01f},
+        kit.Part("seam", box, P::Cube, {x, s.y * 0.5f, front - 0.005f}, {0.02f, s.y, 0.01f},
                  dc::kWoodDark);
 
     // Lid and chains rest with their pivots at (0, -90, 0): local forward runs
-    // along the box's -x, the hinge line, and local +x points to the box's back.
-    // The lid hangs on the back top edge and reaches to the front (local -x).
-    GameObject* hinge = kit.Point("CrateCap", root, {0, s.y, -s.z * 0.5f}, {0, -90, 0});
+    // along the hinge line (the box's -x), local +x points to the box's back,
+    // and a turn about local forward lifts whatever reaches to local -x.
+    // The lid hangs on the back top edge and reaches to the front.
+    GameObject* hinge = kit.Point("CrateCap", root, {0, s.y, back}, {0, -90, 0});
     const float lidDepth = s.z + 0.04f;
     kit.Part("lid", hinge, P::Cube, {-lidDepth * 0.5f, dc::kLidThickness * 0.5f, 0},
              {lidDepth, dc::kLidThickness, s.x + 0.04f}, dc::kWood);
@@ -120,23 +120,23 @@ void Crate(SceneKit& kit, GameObject* root, CrateOpening& crate) {
                  {0.1f, 0.03f, s.x + 0.05f}, dc::kIron);
     crate.crateCap = &hinge->transform();
 
-    // The chains cross over the lid from its front edge to the back corners,
-    // held by the lock on the front edge; turning about the front edge they
-    // flip over and fall forward.
-    GameObject* chains = kit.Point("LockChains", root,
-                                   {0, s.y + dc::kLidThickness + 0.04f, s.z * 0.5f}, {0, -90, 0});
+    // The chains cross over the lid from the lock on its front edge to the
+    // back corners; turning about the front edge they flip over and fall
+    // forward off the crate.
+    GameObject* chains =
+        kit.Point("LockChains", root, {0, s.y + dc::kLidThickness + 0.03f, front}, {0, -90, 0});
     for (int side = -1; side <= 1; side += 2) {
         for (int i = 0; i < dc::kChainLinks; ++i) {
             const float f = (static_cast<float>(i) + 0.5f) / static_cast<float>(dc::kChainLinks);
             // Box frame: from the front middle back towards a back corner.
-            const Vec3 at{static_cast<float>(side) * s.x * 0.45f * f, 0, -s.z * 0.95f * f};
-            // In the pivot's frame box x runs along local -z and box z along local x.
-            kit.Part("link", chains, P::Cube, {-at.z, 0, -at.x}, {0.13f, 0.05f, 0.045f}, dc::kChain,
-                     {0, static_cast<float>(side) * 38.0f, 0});
+            const Vec3 at{static_cast<float>(side) * s.x * 0.45f * f, 0, s.z * 0.95f * f};
+            // In the pivot's frame box z runs along local x and box x along local -z.
+            kit.Part("link", chains, P::Cube, {at.z, 0, -at.x}, {0.13f, 0.05f, 0.045f}, dc::kChain,
+                     {0, static_cast<float>(-side) * 39.0f, 0});
         }
     }
-    kit.Part("lock", chains, P::Cube, {-0.06f, -0.02f, 0}, {0.16f, 0.12f, 0.22f}, dc::kLock);
-    kit.Part("shackle", chains, P::Cube, {0.04f, 0.02f, 0}, {0.08f, 0.04f, 0.12f}, dc::kChain);
+    kit.Part("lock", chains, P::Cube, {-0.04f, -0.03f, 0}, {0.1f, 0.14f, 0.16f}, dc::kLock);
+    kit.Part("shackle", chains, P::Cube, {0.03f, 0.0f, 0}, {0.08f, 0.04f, 0.12f}, dc::kChain);
     crate.lockChains = &chains->transform();
 }
 
@@ -201,7 +201,7 @@ void Screen(Scene& scene, GameObject* screen, CrateOpening& crate) {
     free->onClick.AddOperation(crate, "ClaimCaseItemNormal");
     crate.claimButtonNormal = free->GetComponent<RectTransform>();
     Button* withAd = Raised(scene, "CrateClaimButton", holder->gameObject(), ds::kOrange,
-                            ds::kOrangeLip, "CLAIM  \xE2\x96\xB6 AD");
+                            ds::kOrangeLip, "CLAIM WITH AD");
     withAd->onClick.AddOperation(crate, "ClaimCaseItem");
     crate.claimButton = withAd->GetComponent<RectTransform>();
 
@@ -262,7 +262,7 @@ void BuildCrateContent(SceneKit& kit, GunBuilder& guns, GameObject& managers) {
     GameObject* screen = kit.Point("CrateScreen", owner, dc::kRoot);
     GameObject* stage = kit.Point("CrateStage", screen, {0, 0, 0});
     kit.Part("floor", stage, P::Cube, {0, -0.05f, 0}, {14, 0.1f, 14}, dc::kFloor);
-    kit.Part("backdrop", stage, P::Cube, {0, 4, -6}, {16, 10, 0.2f}, dc::kBackdrop);
+    kit.Part("backdrop", stage, P::Cube, {0, 4, 6}, {16, 10, 0.2f}, dc::kBackdrop);
     Crate(kit, stage, *crate);
     Prizes(kit, stage, guns, *crate);
 
@@ -278,7 +278,7 @@ void BuildCrateContent(SceneKit& kit, GunBuilder& guns, GameObject& managers) {
     camera->farClip = 60;
     camera->clearColor = dc::kSky;
     // A warm lamp over the crate.
-    GameObject* lamp = kit.Point("CrateLamp", screen, {0.6f, 4.0f, 1.5f}, {70, 0, 0});
+    GameObject* lamp = kit.Point("CrateLamp", screen, {0.6f, 4.0f, -1.5f}, {70, 0, 0});
     auto* light = lamp->AddComponent<Light>();
     light->type = LightType::Point;
     light->range = 9;

@@ -25,19 +25,19 @@ inline constexpr Color kSky{0.10f, 0.08f, 0.16f, 1};
 inline constexpr int kChainLinks = 9;
 
 // The prizes stand on a riser inside, their tops just above the rim.
-inline constexpr float kPrizeY = 1.0f;
-inline constexpr float kGunShowScale = 1.05f;
-inline constexpr float kPistolShowScale = 2.2f;   // a pistol is a third as long
+inline constexpr float kPrizeY = 1.08f;
+inline constexpr float kGunShowScale = 0.9f;
+inline constexpr float kPistolShowScale = 1.9f;   // a pistol is a third as long
 inline constexpr Vec3 kGunShowEuler{0, 90, -30};  // barrel to the right, its side up to the camera
 inline constexpr Color kBill{0.36f, 0.66f, 0.32f, 1};
 inline constexpr Color kBillBand{0.95f, 0.92f, 0.70f, 1};
 inline constexpr Color kCoin{0.95f, 0.76f, 0.18f, 1};
 
 // The camera: where it starts, and the close-up over the open crate.
-inline constexpr Vec3 kFirstCamPosition{0, 2.4f, 6.6f};
+inline constexpr Vec3 kFirstCamPosition{0, 2.4f, -6.6f};
 inline constexpr Vec3 kFirstCamLookAt{0, 0.55f, 0};
-inline constexpr Vec3 kLastCamPosition{0, 3.1f, 3.5f};
-inline constexpr Vec3 kLastCamLookAt{0, 0.8f, -0.05f};
+inline constexpr Vec3 kLastCamPosition{0, 3.2f, -3.4f};
+inline constexpr Vec3 kLastCamLookAt{0, 0.8f, 0.05f};
 inline constexpr float kCameraFov = 50;
 inline constexpr float kCameraDepth = 12;  // over the course's camera
 

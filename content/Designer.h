@@ -22,6 +22,7 @@ inline constexpr float kCameraY = 0.0f;
 inline constexpr float kCameraPitch = 3.0f;  // a touch down, onto the boards
 // Where the gun stands in front of the camera at every stage.
 inline constexpr Vec3 kGunAtStage{1.45f, -0.55f, 0.0f};
+inline constexpr float kGunCant = 18.0f;  // degrees about the bore
 
 // The two side points: the camera looks past the gun from its right or its left.
 inline constexpr Pose kCameraFromRight{{0.0f, kCameraY, -0.2f}, {kCameraPitch, 89.0f, 0.0f}};

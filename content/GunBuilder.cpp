@@ -331,7 +331,8 @@ void GunBuilder::AddLooseBullets(Gun& gun, GameObject* root, const GunSpec& spec
 }
 
 GameObject* GunBuilder::AddScope(GameObject* root, const Vec3& eye) {
-    GameObject* scope = kit_.Point("sniperScope", root, eye);
+    // Level with the world when the gun is canted in the firing pose.
+    GameObject* scope = kit_.Point("sniperScope", root, eye, {0, 0, -design::kGunCant});
     auto* view = scope->AddComponent<Camera>();
     view->fieldOfView = kScopeFieldOfView;
     view->nearClip = kScopeNearClip;

@@ -132,7 +132,7 @@ void BuildOfferScreen(Scene& scene, UIManager& ui) {
     Image* faceImage = Rounded(face, ds::kOrange, static_cast<int>(size.y * 0.4f), true);
     Label(
         Rect(scene, "OfferClaimCaption", face->gameObject(), {size.x - 60, size.y - kLip}, {0, 0}),
-        "CLAIM  \xE2\x96\xB6 AD", ds::kButtonFont, ds::kText);
+        "CLAIM WITH AD", ds::kButtonFont, ds::kText);
     auto* claimButton = claim->gameObject()->AddComponent<Button>();
     claimButton->targetGraphic = faceImage;
     claimButton->onClick.AddOperation(ui, "ClaimOfferSkinWithRewared");

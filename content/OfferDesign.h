@@ -34,11 +34,11 @@ inline constexpr Vec2 kCloseSize{420, 90};
 
 // Viewports as fractions of the screen (x, y, width, height from the
 // bottom-left), over the card's window and, on the level-complete screen,
-// under the progress picture.
+// between the money earned and the next button, under the progress picture.
 inline constexpr Vec4 kOfferViewport{(540.0f - 430.0f) / 1080.0f,
                                      (960.0f + 60 + 120 - 280) / 1920.0f, 860.0f / 1080.0f,
                                      560.0f / 1920.0f};
-inline constexpr Vec4 kEndScreenViewport{0.22f, 0.43f, 0.56f, 0.15f};
+inline constexpr Vec4 kEndScreenViewport{0.1f, 0.19f, 0.8f, 0.2f};
 
 // The end-screen framing's distance factor.
 inline constexpr float kEndScreenDistance = 1.0f;

@@ -54,6 +54,21 @@ size_t TextCheck::Length(std::string_view text) {
     return n;
 }
 
+std::string TextCheck::Mend(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size();) {
+        const size_t from = i;
+        if (Next(text, i) < 0) {
+            out += kReplacement;
+            i = from + 1;
+        } else {
+            out.append(text.substr(from, i - from));
+        }
+    }
+    return out;
+}
+
 const char* TextCheck::Problem(std::string_view text, size_t maxChars, bool spacing) {
     size_t n = 0;
     for (size_t i = 0; i < text.size(); ++n) {

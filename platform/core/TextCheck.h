@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace rr {
@@ -15,6 +16,9 @@ class TextCheck {
     static const char* Problem(std::string_view text, size_t maxChars, bool spacing = false);
     // Characters of valid UTF-8 text, or npos when it is not valid.
     static size_t Length(std::string_view text);
+    // `text` with every byte that starts no valid sequence replaced by U+FFFD.
+    static std::string Mend(std::string_view text);
+    static constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
 };
 
 }  // namespace rr

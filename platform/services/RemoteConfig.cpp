@@ -39,6 +39,17 @@ bool RemoteConfig::LoadFile(const std::filesystem::path& file) {
 
 bool RemoteConfig::LoadText(std::string_view json, std::string_view source) {
     Clear();
+    // Bytes that are not UTF-8 cost the texts that hold them, not the file.
+    std::string mended;
+    if (TextCheck::Length(json) == std::string_view::npos) {
+        mended = TextCheck::Mend(json);
+        json = mended;
+        mended_ = true;
+        Log::Warnf(
+            "remote config {} holds bytes that are not UTF-8; the texts holding them keep "
+            "their defaults",
+            source);
+    }
     nlohmann::json parsed = nlohmann::json::parse(json.begin(), json.end(), nullptr, false);
     std::string error;
     if (parsed.is_discarded())
@@ -143,7 +154,10 @@ std::string RemoteConfig::GetString(std::string_view key, std::string_view def) 
     if (!v->is_string()) return WrongType(key, *v, "a text", std::string(def));
     const auto& text = v->get_ref<const std::string&>();
     const size_t most = MaxRemoteTextChars(key);
-    if (const char* problem = TextCheck::Problem(text, most, true)) {
+    const char* problem = TextCheck::Problem(text, most, true);
+    if (!problem && mended_ && text.find(TextCheck::kReplacement) != std::string::npos)
+        problem = "not valid UTF-8";
+    if (problem) {
         if (!warnedKeys_.contains(key)) {
             warnedKeys_.emplace(key);
             Log::Warnf(

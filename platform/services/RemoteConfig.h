@@ -14,7 +14,8 @@ class Trace;
 // JSON object file (--remote-config); without one every read returns its
 // default. A value of another type reads as the default with a warning; a
 // file that cannot be read or parsed leaves every read at its default with
-// one error logged. Numbers are held to the ranges of the table of remote
+// one error logged. Bytes that are not UTF-8 cost only the texts holding
+// them (with one warning for the file). Numbers are held to the ranges of the table of remote
 // keys (RemoteKeys.h): one out of its range keeps the default, with one
 // warning naming the key.
 class RemoteConfig {
@@ -30,6 +31,7 @@ class RemoteConfig {
     void Clear() {
         values_ = nlohmann::json::object();
         warnedKeys_.clear();
+        mended_ = false;
     }
 
     // Injects one value, for tests and tools.
@@ -61,7 +63,8 @@ class RemoteConfig {
     Trace* trace_ = nullptr;
     mutable int reads_ = 0;
     mutable std::set<std::string, std::less<>> warnedKeys_;
-    int failFrom_ = 0;  // read number from which reads throw; 0 = never
+    int failFrom_ = 0;     // read number from which reads throw; 0 = never
+    bool mended_ = false;  // the loaded text held bytes that are not UTF-8
 };
 
 }  // namespace rr

@@ -166,9 +166,8 @@ TEST(CommandLineTest, ARecordingKeepsTheGamesOptionsAndLeavesOutTheRunsOwn) {
     ASSERT_TRUE(r.error.empty()) << r.error;
     EXPECT_EQ(r.options.recordFile, "r.jsonl");
     EXPECT_EQ(r.options.gameArgs,
-              (std::vector<std::string>{"--autoplay", "3", "--seed=9", "--ads=skipped",
-                                        "--set-pref", "level=4", "--frame-time", "1/60:1/8"}))
-        << "--seed is kept: it tells a replay that the seed was given, not drawn";
+              (std::vector<std::string>{"--autoplay", "3", "--ads=skipped", "--set-pref", "level=4",
+                                        "--frame-time", "1/60:1/8"}));
 }
 
 TEST(CommandLineTest, AReplayTakesOnlyHowItIsShownAndKept) {

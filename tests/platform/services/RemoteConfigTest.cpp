@@ -78,7 +78,6 @@ TEST(RemoteConfig, ABadFileLeavesEveryReadAtItsDefaultWithOneError) {
         {"empty", std::string()},
         {"a list", std::string("[1, 2, 3]")},
         {"a number", std::string("42")},
-        {"bad utf-8", std::string("{\"remoteOrder\": \"\xff\xfe\"}")},
         {"trailing junk", std::string(R"({"InterAdTime": 45} {"x": 1})")},
         {"deeply nested", std::string(100000, '[')},
         {"missing", std::nullopt},

@@ -135,6 +135,24 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(info.param.name);
     });
 
+// A byte that is not UTF-8 costs the text holding it, not the whole file.
+TEST(RemoteText, ABrokenTextInTheFileCostsThatTextAlone) {
+    RemoteConfig remote;
+    LogCapture log;
+    ASSERT_TRUE(
+        remote.LoadText("{\"remoteOrder\": \"0,1\xFF,2\", \"remoteLevelOrder\": \"3,2,1\", "
+                        "\"InterAdTime\": 45}"));
+    EXPECT_EQ(remote.GetString("remoteOrder", "0,1,2"), "0,1,2");
+    EXPECT_EQ(remote.GetString("remoteLevelOrder", "0,1,2"), "3,2,1");
+    EXPECT_EQ(remote.GetInt("InterAdTime", 30), 45);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "not UTF-8"));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "\"remoteOrder\""));
+    // A file whose only text is all bad bytes loads and that text keeps its default.
+    ASSERT_TRUE(remote.LoadText("{\"remoteOrder\": \"\xff\xfe\"}"));
+    EXPECT_EQ(remote.GetString("remoteOrder", "d"), "d");
+    EXPECT_EQ(log.Count(LogLevel::Error), 0);
+}
+
 // The file as a whole: text escapes that spell control characters are caught too.
 TEST(RemoteText, EscapedControlCharactersInTheFileAreRefused) {
     RemoteConfig remote;
