@@ -47,14 +47,17 @@ constexpr std::string_view kAimTags[] = {
 constexpr float kShotSpeed = 60.0f;
 constexpr double kLoadDragSeconds = 0.35;
 constexpr double kLoadHoldSeconds = 0.25;
+// How long after the level end the bot waits for the multiplied claim to be
+// offered before it takes what is there.
+constexpr double kClaimPatience = 8.0;
+// A button seen in the same place on two looks this close together is at rest.
+constexpr double kButtonLookSeconds = 1.0;
 // How long the bot looks at a crate's prize before it presses.
 constexpr double kCrateLookSeconds = 1.2;
 // Seconds between shots above which the bot swaps to a quicker owned gun.
 constexpr float kSlowGunSeconds = 0.6f;
 // How often the bot takes the skin offer's ad.
 constexpr float kOfferTakenShare = 0.5f;
-// How often the bot watches the ad for the multiplied claim.
-constexpr float kMultipliedShare = 0.3f;
 
 bool Shown(const GameObject* o) {
     return o && o->activeInHierarchy();
@@ -86,7 +89,9 @@ AutoplayBot::AutoplayBot(Engine& engine, int levels, float skill, uint64_t seed)
     // What it will look for, set up now rather than in the middle of play.
     for (std::string_view name :
          {"RatePopup", "TapToPlay", "NextButton", "RetryButton", "HomeButton", "NormalClaimButton",
-          "PathNextButton", "NameConfirmButton", "CupGalleryButton", "CupGalleryCloseButton"})
+          "PathNextButton", "NameConfirmButton", "CupGalleryButton", "CupGalleryCloseButton",
+          "CrateClaimButton", "CrateClaimNormalButton", "CrateNoThanksButton", "OfferClaimButton",
+          "OfferCloseButton", "ShopButton", "ShopBuyButton", "ShopClaimButton", "ShopSkin1"})
         SoughtEntry(false, name);
     ExpectBossTargets();
 }
@@ -125,7 +130,7 @@ void AutoplayBot::Tap(const Vec2& p) {
     WaitFor(0.3);
 }
 
-AutoplayBot::Sought& AutoplayBot::SoughtEntry(bool byTag, std::string_view key) {
+AutoplayBot::Sought& AutoplayBot::SoughtEntry(bool byTag, std::string_view key) const {
     for (auto& each : sought_)
         if (each.byTag == byTag && each.key == key) return each;
     sought_.reserve(32);  // the few names and tags the bot ever seeks
@@ -134,15 +139,16 @@ AutoplayBot::Sought& AutoplayBot::SoughtEntry(bool byTag, std::string_view key) 
     return sought_.back();
 }
 
-const std::vector<GameObject*>& AutoplayBot::Seek(bool byTag, std::string_view key) {
+const std::vector<GameObject*>& AutoplayBot::Seek(bool byTag, std::string_view key) const {
     Scene& scene = engine_.scene();
     Sought* s = &SoughtEntry(byTag, key);
     if (!s->fresh || s->version != scene.structureVersion()) {
         s->found.clear();
         scene.Visit(
             [&](GameObject* o) {
-                if (o->destroyQueued()) return true;
-                if (byTag ? o->tag == key : o->name == key) s->found.push_back(o);
+                // As Scene::Find by name, FindAllWithTag by tag (going ones left out).
+                if (byTag ? o->tag == key && !o->destroyQueued() : o->name == key)
+                    s->found.push_back(o);
                 return true;
             },
             false);
@@ -152,12 +158,20 @@ const std::vector<GameObject*>& AutoplayBot::Seek(bool byTag, std::string_view k
     return s->found;
 }
 
-GameObject* AutoplayBot::FindShown(std::string_view name) {
+GameObject* AutoplayBot::FindShown(std::string_view name) const {
     const auto& found = Seek(false, name);
     return found.empty() ? nullptr : found.front();
 }
 
 bool AutoplayBot::TapButton(std::string_view name) {
+    return TapButton(name, false);
+}
+
+bool AutoplayBot::TapButtonAtRest(std::string_view name) {
+    return TapButton(name, true);
+}
+
+bool AutoplayBot::TapButton(std::string_view name, bool atRest) {
     GameObject* o = FindShown(name);
     if (!Shown(o)) return false;
     auto* rect = o->GetComponent<RectTransform>();
@@ -168,6 +182,18 @@ bool AutoplayBot::TapButton(std::string_view name) {
     const Vec2 centre{(c[0].x + c[2].x) * 0.5f, (c[0].y + c[2].y) * 0.5f};
     if (centre.x < 0 || centre.y < 0 || centre.x > Screen::width || centre.y > Screen::height)
         return false;  // still sliding in
+    if (!atRest) {
+        Tap(centre);
+        return true;
+    }
+    // A finger waits for a button on its way to come to rest: a tap at where
+    // it was would land on whatever it slid away from.
+    const double now = engine_.clock.unscaledTime;
+    auto [seen, fresh] = buttonsSeen_.try_emplace(std::string(name), ButtonSeen{centre, now});
+    const bool resting = !fresh && glm::length(seen->second.centre - centre) < 1.0f &&
+                         now - seen->second.at < kButtonLookSeconds;
+    seen->second = {centre, now};
+    if (!resting) return false;
     Tap(centre);
     return true;
 }
@@ -544,7 +570,7 @@ void AutoplayBot::ReportLevel(bool won) {
 
 // --- The crate ----------------------------------------------------------------
 bool AutoplayBot::crateButtonReady(std::string_view name) const {
-    GameObject* o = engine_.scene().Find(name);
+    GameObject* o = FindShown(name);
     auto* b = Shown(o) ? o->GetComponent<Button>() : nullptr;
     return b && b->interactable();
 }
@@ -598,12 +624,21 @@ void AutoplayBot::LevelEnded() {
         // level end, so an ad that gives nothing leaves the plain claim.
         if (!claimChosen_) {
             claimChosen_ = true;
-            wantsMultiplied_ = random_.Value() < kMultipliedShare;
+            wantsMultiplied_ = random_.Value() < multipliedShare;
         }
-        if (wantsMultiplied_ && !triedMultiplied_ && ui->claimMultiply &&
-            TapButton(ui->claimMultiply->gameObject()->name)) {
-            triedMultiplied_ = true;
-            return;
+        if (wantsMultiplied_ && !triedMultiplied_ && ui->claimMultiply) {
+            if (TapButtonAtRest(ui->claimMultiply->gameObject()->name)) {
+                triedMultiplied_ = true;
+                return;
+            }
+            // NEXT works as soon as the coins are counted, while the claim
+            // still slides in: a player who wants the multiplier waits for it
+            // to arrive (a tap on its way lands on NEXT below it).
+            if (Shown(ui->claimMultiply->gameObject()) &&
+                engine_.clock.unscaledTime - stateSince_ < kClaimPatience) {
+                WaitFor(0.1);
+                return;
+            }
         }
         if (TapButton("NormalClaimButton") || TapButton("NextButton")) return;
     } else if (TapButton("RetryButton")) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,6 +33,9 @@ class AutoplayBot {
 
     // `skill` in [0, 1]: how close to the centre it aims and how patient it is.
     AutoplayBot(Engine& engine, int levels, float skill, uint64_t seed);
+
+    // How often a won level's claim is taken multiplied, through the ad (0 to 1).
+    float multipliedShare = 0.3f;
     ~AutoplayBot();
     AutoplayBot(const AutoplayBot&) = delete;
     AutoplayBot& operator=(const AutoplayBot&) = delete;
@@ -60,6 +64,9 @@ class AutoplayBot {
     // Counts the level once and tells onLevel.
     void ReportLevel(bool won);
     bool TapButton(std::string_view objectName);
+    // Only once the button has stopped moving between two looks.
+    bool TapButtonAtRest(std::string_view objectName);
+    bool TapButton(std::string_view objectName, bool atRest);
     // The rate pop-up, over whatever screen is up: true while it is handled.
     bool PassRatePopup();
     void PassPathMap();
@@ -121,6 +128,12 @@ class AutoplayBot {
     bool finished_ = false;
     int lastState_ = -1;
     double stateSince_ = 0;
+    // Where each button was at the bot's last look, to tap it only at rest.
+    struct ButtonSeen {
+        Vec2 centre;
+        double at = 0;
+    };
+    std::map<std::string, ButtonSeen, std::less<>> buttonsSeen_;
     int loadingBullet_ = -1;
     mutable std::vector<GameObject*> flying_;  // this frame's thrown props
     int loadingSeen_ = -1;
@@ -150,12 +163,12 @@ class AutoplayBot {
         bool fresh = false;
         std::vector<GameObject*> found;  // shown, in hierarchy order
     };
-    const std::vector<GameObject*>& Seek(bool byTag, std::string_view key);
-    Sought& SoughtEntry(bool byTag, std::string_view key);
+    const std::vector<GameObject*>& Seek(bool byTag, std::string_view key) const;
+    Sought& SoughtEntry(bool byTag, std::string_view key) const;
     void ExpectBossTargets();  // the boss level's tags, in AutoplayBotBoss.cpp
     // The first shown object of that name (as Scene::Find), or null.
-    GameObject* FindShown(std::string_view name);
-    std::vector<Sought> sought_;
+    GameObject* FindShown(std::string_view name) const;
+    mutable std::vector<Sought> sought_;
 };
 
 }  // namespace rr

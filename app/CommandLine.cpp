@@ -26,7 +26,7 @@ bool ShapesTheRun(const std::string& name) {
            name == "--trace" || name == "--data-dir" || name == "--window" ||
            name == "--screenshot" || name == "--screenshot-at" || name == "--headless" ||
            name == "--seed" || name == "--remote-config" || name == "--frames" ||
-           name == "--seconds";
+           name == "--seconds" || name == "--verbose" || name == "--test-kill-at";
 }
 
 bool ParseSeconds(const std::string& s, double& out) {
@@ -50,13 +50,18 @@ Options:
   --help                 show this text and exit
   --headless             run without a window, at a fixed step of 1/60 s
                          (also used when no window can be opened)
+  --verbose              every log line on standard error (default: warnings and
+                         errors only; the trace keeps every line either way)
   --seconds S            stop after S seconds of game time
   --frames N             stop after N frames
-  --seed N               seed of the game's random generator (default 1)
+  --seed N               seed of the game's random generator; the run repeats to the
+                         byte (default: a seed from the clock, shown in the trace)
   --autoplay N           a bot plays N levels from the main menu through pointer events
   --autoplay-skill K     how well the bot aims, 0 to 1 (default 0.8)
   --autoplay-shop        the bot buys the first gun it can pay in the shop, looks at
                          a skin (buying it when it can) and plays on with that gun
+  --autoplay-ads P       share of won levels the bot claims multiplied through the
+                         rewarded ad, 0 to 1 (default 0.3)
   --frame-time S|MIN:MAX headless frames of S seconds, or of seeded random lengths
                          from MIN to MAX (e.g. 1/60:1/8, like a slow window)
   --set-pref KEY=VALUE   seed a stored setting before the game starts (repeatable;
@@ -67,6 +72,9 @@ Options:
   --screenshot-at N FILE write a PNG of frame N (in a window)
   --report-bundle DIR    record the session, its trace and log into DIR and copy the
                          stored settings and section file there (for a bug report)
+  --test-kill-at POINT   for tests: the game kills itself (SIGKILL) at frame:N, or just
+                         after the trace's COUNT-th line of KIND[:FIELD=VALUE][#COUNT]
+                         (needs --trace)
 )") + WindowOptionsHelp() +
            ServiceOptionsHelp();
 }
@@ -113,6 +121,14 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
              o.autoplaySkill = static_cast<float>(s);
              return "";
          }},
+        {"--autoplay-ads",
+         [&](const std::string& v) -> std::string {
+             double s;
+             if (!ParseSeconds(v, s) || s > 1)
+                 return "--autoplay-ads needs a share from 0 to 1, not '" + v + "'";
+             o.autoplayAds = static_cast<float>(s);
+             return "";
+         }},
         {"--frame-time", [&](const std::string& v) { return ParseFrameTime(v, o.frameTime); }},
         {"--record",
          [&](const std::string& v) -> std::string {
@@ -131,6 +147,13 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
              if (v.empty()) return "--report-bundle needs a folder";
              o.reportBundle = v;
              return "";
+         }},
+        {"--test-kill-at",
+         [&](const std::string& v) -> std::string {
+             KillPoint k;
+             std::string e = KillPoint::Parse(v, k);
+             if (e.empty()) o.killAt = k;
+             return e;
          }},
         {"--set-pref",
          [&](const std::string& v) -> std::string {
@@ -170,6 +193,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             o.headless = true;
         } else if (a == "--autoplay-shop") {
             o.autoplayShop = true;
+        } else if (a == "--verbose") {
+            o.verbose = true;
         } else if (auto h = withValue.find(a);
                    h != withValue.end() || IsServiceOption(a) || IsWindowOption(a)) {
             if (!inlineValue) {
@@ -204,7 +229,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         for (const std::string& name : given) {
             if (name == "--replay" || name == "--window" || name == "--headless" ||
                 name == "--trace" || name == "--data-dir" || name == "--screenshot" ||
-                name == "--screenshot-at" || name == "--report-bundle" || name == "--help")
+                name == "--screenshot-at" || name == "--report-bundle" || name == "--help" ||
+                name == "--verbose")
                 continue;
             r.error = name +
                       " cannot be given with --replay: the recording holds the game's "
@@ -217,6 +243,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             return r;
         }
     }
+    if (o.killAt && !o.killAt->atFrame && o.services.traceFile.empty())
+        r.error = "--test-kill-at " + o.killAt->kind + " watches the trace: give --trace too";
     return r;
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/FrameSteps.h"
+#include "app/KillPoint.h"
 #include "app/WindowRunner.h"
 #include "platform/services/ServiceOptions.h"
 
@@ -14,15 +15,19 @@ namespace rr {
 struct Options {
     bool help = false;
     bool headless = false;
+    bool verbose = false;  // every log line on stderr, not only warnings and errors
     std::optional<double> seconds;
     std::optional<uint64_t> frames;
-    uint64_t seed = 1;
+    // Without --seed a run takes its seed from the clock (and says which).
+    std::optional<uint64_t> seed;
     ServiceOptions services;  // data folder, remote config, trace, ads, ...
     WindowOptions window;     // --window, --screenshot
     int autoplay = 0;         // levels the bot plays; 0: a person plays
     float autoplaySkill = 0.8f;
-    bool autoplayShop = false;  // the bot buys guns and skins when it can pay them
-    FrameTime frameTime;        // headless steps (--frame-time)
+    bool autoplayShop = false;        // the bot buys guns and skins when it can pay them
+    float autoplayAds = 0.3f;         // share of won levels the bot claims through the ad
+    FrameTime frameTime;              // headless steps (--frame-time)
+    std::optional<KillPoint> killAt;  // --test-kill-at
     // Stored settings seeded before the game starts: key and the text value.
     std::vector<std::pair<std::string, std::string>> prefs;
 

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <cerrno>
+#include <chrono>
 #include <climits>
 #include <cmath>
 #include <cstdio>
@@ -19,6 +20,7 @@
 #include "app/ReplayPlayer.h"
 #include "app/ReplayRecorder.h"
 #include "app/ReportBundle.h"
+#include "app/TestKill.h"
 #include "app/WindowRunner.h"
 #include "content/GameScene.h"
 #include "platform/core/Log.h"
@@ -78,10 +80,28 @@ const char* ThemeName(int kind) {
     return kind >= 0 && kind < 10 ? names[kind] : "?";
 }
 
+// A seed for a run without --seed: a different one on every launch.
+uint64_t SeedFromClock() {
+    using namespace std::chrono;
+    const auto micros = duration_cast<microseconds>(system_clock::now().time_since_epoch()).count();
+    return static_cast<uint64_t>(micros % 1000000000) + 1;
+}
+
+// Says which seed this run uses, so that any run can be played again with --seed.
+void NoteSeed(Engine& engine, uint64_t seed, bool given) {
+    if (auto* trace = engine.Get<Trace>())
+        trace->Write("seed", {{"seed", seed}, {"from", given ? "command line" : "clock"}});
+    if (given)
+        Log::Infof("seed {} (from --seed)", seed);
+    else
+        Log::Infof("seed {} from the clock; play this run again with --seed {}", seed, seed);
+}
+
 std::unique_ptr<AutoplayBot> MakeBot(Engine& engine, int levels, const Options& options) {
     auto bot = std::make_unique<AutoplayBot>(engine, levels, options.autoplaySkill,
-                                             options.seed * 7919 + 17);
+                                             *options.seed * 7919 + 17);
     bot->SetShopping(options.autoplayShop);
+    bot->multipliedShare = options.autoplayAds;
     bot->onLevel = [](const AutoplayBot::Report& r) {
         if (r.bossLevel) {
             fmt::print("level {} (boss {}): you {}, boss {}: {}\n", r.level, r.bossName, r.player,
@@ -103,11 +123,13 @@ int RunBot(Engine& engine, const Stepper& step, AutoplayBot& bot, int levels,
            const Options& options) {
     const double limit = options.seconds.value_or(kSecondsPerLevel * levels);
     const uint64_t frameLimit = options.frames.value_or(UINT64_MAX);
-    FrameSteps steps(options.frameTime, options.seed);
+    FrameSteps steps(options.frameTime, *options.seed);
     while (!bot.done() && engine.clock.time < limit && engine.framesRun() < frameLimit)
         step(steps.Next());
-    fmt::print("range-rivals: the bot played {} level(s), won {}, in {:.1f} s of game time\n",
-               bot.levelsDone(), bot.levelsWon(), engine.clock.time);
+    fmt::print(
+        "range-rivals: the bot played {} level(s), won {}, in {:.1f} s of game time with seed "
+        "{}\n",
+        bot.levelsDone(), bot.levelsWon(), engine.clock.time, *options.seed);
     if (bot.done()) return 0;
     // A stuck bot is a failed run, not a finished one: scripts and tests rely on it.
     fmt::print(stderr, "range-rivals: the bot finished {} of {} level(s) before the time ran out\n",
@@ -118,7 +140,7 @@ int RunBot(Engine& engine, const Stepper& step, AutoplayBot& bot, int levels,
 int RunHeadless(Engine& engine, const Stepper& step, const Options& options) {
     // Without limits a headless run plays a short stretch and says so.
     const double seconds = options.seconds.value_or(options.frames ? 0.0 : 5.0);
-    FrameSteps steps(options.frameTime, options.seed);
+    FrameSteps steps(options.frameTime, *options.seed);
     if (options.frames) {
         for (uint64_t i = 0; i < *options.frames; ++i) step(steps.Next());
     } else if (options.frameTime.fixed()) {
@@ -130,16 +152,18 @@ int RunHeadless(Engine& engine, const Stepper& step, const Options& options) {
         while (engine.clock.time + engine.clock.deltaTime < seconds) step(steps.Next());
     }
     fmt::print("range-rivals: ran {} frames ({:.2f} s of game time) headless with seed {}\n",
-               engine.framesRun(), engine.clock.time + engine.clock.deltaTime, options.seed);
+               engine.framesRun(), engine.clock.time + engine.clock.deltaTime, *options.seed);
     return 0;
 }
 
 // What the session starts from, as a recording keeps it: the data folder's
 // stored files and the remote values file, read before anything opens them.
-ReplayFile StartingPoint(const Options& options, const std::filesystem::path& folder) {
+ReplayFile StartingPoint(const Options& options, bool seedGiven,
+                         const std::filesystem::path& folder) {
     ReplayFile header;
+    header.seedGiven = seedGiven;
     header.build = BuildId();
-    header.seed = options.seed;
+    header.seed = *options.seed;
     header.args = options.gameArgs;
     for (const char* name : kStoredFiles)
         if (auto bytes = ReadWholeFile(folder / name)) header.files[name] = std::move(*bytes);
@@ -153,14 +177,15 @@ struct Played {
     std::filesystem::path dataFolder;
 };
 
-Played PlayGame(const Options& options, const std::filesystem::path& recordPath) {
+Played PlayGame(const Options& options, bool seedGiven, const std::filesystem::path& recordPath) {
     Played out;
     if (!options.services.dataDir.empty()) SetDataFolder(options.services.dataDir);
     out.dataFolder = DataFolder();
     ReplayFile header;
-    if (!recordPath.empty()) header = StartingPoint(options, out.dataFolder);
+    if (!recordPath.empty()) header = StartingPoint(options, seedGiven, out.dataFolder);
 
-    Engine engine(options.seed);
+    Engine engine(*options.seed);
+    engine.reproducible = seedGiven;
     std::unique_ptr<ReplayRecorder> recorder;
     if (!recordPath.empty()) {
         recorder = std::make_unique<ReplayRecorder>(engine);
@@ -179,6 +204,7 @@ Played PlayGame(const Options& options, const std::filesystem::path& recordPath)
     }
     InstallEngineSystems(engine);
     if (recorder) recorder->ListenToInput();
+    NoteSeed(engine, *options.seed, seedGiven);
 
     std::unique_ptr<WindowRunner> window;
     if (!options.headless) {
@@ -202,6 +228,9 @@ Played PlayGame(const Options& options, const std::filesystem::path& recordPath)
             return out;
         }
     }
+
+    std::unique_ptr<TestKill> kill;
+    if (options.killAt) kill = std::make_unique<TestKill>(engine, *options.killAt);
 
     SeedPrefs(engine, options);
     BuildGameScene(engine);
@@ -251,8 +280,8 @@ Played PlayGame(const Options& options, const std::filesystem::path& recordPath)
         out.code = 1;
         return out;
     }
-    fmt::print("range-rivals: played {} frames in a window{}\n", window->framesRun(),
-               window->closedByPlayer() ? " until it was closed" : "");
+    fmt::print("range-rivals: played {} frames in a window{} with seed {}\n", window->framesRun(),
+               window->closedByPlayer() ? " until it was closed" : "", *options.seed);
     return out;
 }
 
@@ -335,7 +364,8 @@ int PlayReplay(const Options& options) {
 
     int code = 0;
     {
-        Engine engine(game.seed);
+        Engine engine(*game.seed);
+        engine.reproducible = replay.seedGiven;
         ReplayPlayer player(engine, replay);
         player.ListenToTrace(engine.Add<Trace>(&engine));
         player.FeedClock();
@@ -349,6 +379,7 @@ int PlayReplay(const Options& options) {
         }
         InstallEngineSystems(engine);
         player.FeedInput();
+        NoteSeed(engine, *game.seed, replay.seedGiven);
 
         std::unique_ptr<WindowRunner> window;
         if (!game.headless) {
@@ -413,8 +444,11 @@ int PlayReplay(const Options& options) {
 
 }  // namespace
 
-int RunGame(const Options& options) {
+int RunGame(const Options& given) {
+    Options options = given;
+    Log::SetStderrLevel(options.verbose ? LogLevel::Info : LogLevel::Warning);
     if (!options.replayFile.empty()) return PlayReplay(options);
+    if (!options.seed) options.seed = SeedFromClock();
     ReportBundle bundle;
     Options run = options;
     std::filesystem::path recordPath = options.recordFile;
@@ -427,7 +461,7 @@ int RunGame(const Options& options) {
         if (recordPath.empty()) recordPath = bundle.replayPath();
         if (run.services.traceFile.empty()) run.services.traceFile = bundle.tracePath();
     }
-    const Played played = PlayGame(run, recordPath);
+    const Played played = PlayGame(run, given.seed.has_value(), recordPath);
     if (bundle.isOpen()) {
         std::string error;
         if (!bundle.Collect(played.dataFolder, recordPath, run.services.traceFile, error))

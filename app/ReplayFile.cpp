@@ -214,6 +214,7 @@ std::string ReplayFile::HeaderLine() const {
     h["version"] = version;
     h["build"] = build;
     h["seed"] = seed;
+    h["seedGiven"] = seedGiven;
     h["args"] = args;
     h["screen"] = {screenWidth, screenHeight, screenDpi};
     h["window"] = window;
@@ -346,6 +347,7 @@ bool ReplayFile::Read(const std::filesystem::path& path, ReplayFile& out, std::s
             try {
                 out.version = kVersion;
                 out.seed = j.at("seed").get<uint64_t>();
+                out.seedGiven = j.value("seedGiven", false);
                 out.args = j.at("args").get<std::vector<std::string>>();
                 const json& s = j.at("screen");
                 out.screenWidth = s.at(0).get<int>();

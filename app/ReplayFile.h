@@ -40,6 +40,7 @@ struct ReplayFile {
     int version = kVersion;
     std::string build;
     uint64_t seed = 1;
+    bool seedGiven = false;  // --seed was given (a seeded run takes no clock readings for names)
     // The game's options as given, without those that only shape the run
     // (recording, trace, data folder, window, limits).
     std::vector<std::string> args;

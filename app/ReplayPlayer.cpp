@@ -23,7 +23,7 @@ ReplayPlayer::ReplayPlayer(Engine& engine, const ReplayFile& replay)
 }
 
 ReplayPlayer::~ReplayPlayer() {
-    if (trace_) trace_->SetLineListener(nullptr);
+    if (trace_) trace_->SetLineTap(nullptr);
     if (auto* input = engine_.Get<Input>()) input->feed = nullptr;
     if (systemId_) engine_.RemoveSystem(systemId_);
     Clock::wallClockHook = nullptr;
@@ -42,7 +42,7 @@ void ReplayPlayer::FeedClock() {
 
 void ReplayPlayer::ListenToTrace(Trace& trace) {
     trace_ = &trace;
-    trace.SetLineListener([this](std::string_view, std::string_view line) { digest_.Add(line); });
+    trace.SetLineTap([this](std::string_view, std::string_view line) { digest_.Add(line); });
 }
 
 void ReplayPlayer::FeedInput() {

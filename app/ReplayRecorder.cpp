@@ -39,7 +39,7 @@ ReplayRecorder::~ReplayRecorder() {
 
 void ReplayRecorder::Detach() {
     Clock::wallClockHook = nullptr;
-    if (trace_) trace_->SetLineListener(nullptr);
+    if (trace_) trace_->SetLineTap(nullptr);
     trace_ = nullptr;
     if (auto* input = engine_.Get<Input>()) input->onPush = nullptr;
     if (auto* ui = engine_.Get<UiSystem>()) ui->onText = nullptr;
@@ -54,7 +54,7 @@ void ReplayRecorder::ListenToClock() {
 
 void ReplayRecorder::ListenToTrace(Trace& trace) {
     trace_ = &trace;
-    trace.SetLineListener([this](std::string_view kind, std::string_view line) {
+    trace.SetLineTap([this](std::string_view kind, std::string_view line) {
         digest_.Add(line);
         if (kind == "levelOutcome" || kind == "bonusLevel") levelEnded_ = true;
         if (kind == "ad_event" || kind == "ad_result") frame_.ads.push_back(AdAnswer(kind, line));

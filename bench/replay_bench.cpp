@@ -53,7 +53,7 @@ Minute PlayMinute(Kind kind) {
             recorder->AddRunPath(folder.string(), "<data>");
         } else if (kind == Kind::TraceOnly) {
             // The trace on with nobody reading it: what building its lines costs.
-            engine.Add<Trace>(&engine).SetLineListener([](std::string_view, std::string_view) {});
+            engine.Add<Trace>(&engine).SetLineTap([](std::string_view, std::string_view) {});
         }
         ServiceOptions options;
         options.dataDir = folder;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <span>
 
+#include "game/targets/ArcheryGroup.h"
 #include "platform/core/Random.h"
 
 namespace rr {
@@ -12,7 +13,7 @@ constexpr int kThemeKinds = 10;
 constexpr int kRatings = 5;
 constexpr int kUnratedPoints = 10;
 // Above this the player's gun counts as slow, and the opponents score less in
-// the logs and archery themes.
+// the logs theme.
 constexpr float kSlowGunRateOfFire = 0.3f;
 
 struct IndexRange {
@@ -68,9 +69,14 @@ int AIBalancePoints(int themeKind, int rating, float playerRateOfFire, Random& r
             return Pick(kCell, kFiveRanges[r], random);
         case 7:
             return Pick(kParking, kFiveRanges[r], random);
-        case 8:
-            return Pick(slowGun ? std::span<const int>(kArcherySlowGun) : kArcheryFastGun,
+        case 8: {
+            // A gun that wears an archery target down in small bites (the
+            // fast-gun damage) takes many scoring hits to burst it: the
+            // rivals race that score, whatever the logs theme calls slow.
+            const bool bigBites = !(playerRateOfFire < ArcheryGroup::kFastGunRate);
+            return Pick(bigBites ? std::span<const int>(kArcherySlowGun) : kArcheryFastGun,
                         kFiveRanges[r], random);
+        }
         default:
             return Pick(kPlates, kFiveRanges[r], random);
     }

@@ -238,7 +238,13 @@ std::string ScoreboardManager::GenerateName(int len, int seedMilliseconds) {
 }
 
 std::string ScoreboardManager::GenerateName(int len) {
-    const int ms = millisecondsSource ? millisecondsSource() : Clock::SystemMilliseconds();
+    // The clock's reading is drawn from the seeded generator: names vary from
+    // launch to launch with the seed, and a run played again with its seed
+    // meets the same rivals.
+    Engine* e = Engine::Current();
+    const int ms = millisecondsSource ? millisecondsSource()
+                   : e                ? e->random.Range(0, 1000)
+                                      : Clock::SystemMilliseconds();
     return GenerateName(len, ms);
 }
 
@@ -246,11 +252,12 @@ void ScoreboardManager::SetName(Text* label) {
     const int len = engine().random.Range(3, 5);
     const std::string name = Upper(GenerateName(len));
     if (label) label->SetText(name);
+    if (auto* trace = engine().Get<Trace>()) trace->Write("rival", {{"name", name}});
 }
 
 void ScoreboardManager::InitBoard() {
     SetName(opp1.name);
-    // A later clock reading gives the second name a different seed.
+    // The second name is drawn a moment later, as the board fills in.
     Schedule("InitBoard2", kSecondNameDelay);
 }
 

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <string>
 
+#include "platform/audio/AlsaMessages.h"
 #include "platform/core/Log.h"
 
 namespace rr {
@@ -49,6 +50,7 @@ bool AudioSystem::OpenDevice() {
     }
     // Our own one-line warning says all a player needs when there is no device.
     setenv("ALSOFT_LOGLEVEL", "0", 0);
+    AlsaMessages::RouteToLog();
     ALCdevice* dev = alcOpenDevice(nullptr);
     ALCcontext* ctx = dev ? alcCreateContext(dev, nullptr) : nullptr;
     if (!ctx || !alcMakeContextCurrent(ctx)) {

@@ -10,6 +10,7 @@ struct LogState {
     Log::Sink sink = &Log::StderrSink;
     std::vector<std::pair<int, Log::Sink>> listeners;
     int nextId = 1;
+    LogLevel stderrLevel = LogLevel::Warning;
 };
 LogState& State() {
     static LogState state;
@@ -42,7 +43,12 @@ Log::Sink Log::SetSink(Sink sink) {
     return std::exchange(State().sink, std::move(sink));
 }
 
+void Log::SetStderrLevel(LogLevel least) {
+    State().stderrLevel = least;
+}
+
 void Log::StderrSink(LogLevel level, std::string_view text) {
+    if (static_cast<int>(level) < static_cast<int>(State().stderrLevel)) return;
     std::fprintf(stderr, "[%s] %.*s\n", LogLevelName(level), static_cast<int>(text.size()),
                  text.data());
 }

@@ -15,6 +15,8 @@ const char* LogLevelName(LogLevel level);
 
 // The engine log. Lines go to one sink (stderr unless replaced) and to every
 // listener (the trace, the framework logger); tests capture lines with LogCapture.
+// Standard error shows warnings and errors unless told to show more; the
+// listeners always hear every line.
 class Log {
   public:
     using Sink = std::function<void(LogLevel, std::string_view)>;
@@ -41,6 +43,8 @@ class Log {
     // Replaces the sink and returns the previous one.
     static Sink SetSink(Sink sink);
     static void StderrSink(LogLevel level, std::string_view text);
+    // The least level StderrSink prints (Warning unless --verbose).
+    static void SetStderrLevel(LogLevel least);
 
     // Listeners see every line after the sink; the id removes them again.
     static int AddListener(Sink listener);

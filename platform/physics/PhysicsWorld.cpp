@@ -159,7 +159,7 @@ struct PhysicsWorld::Impl {
 
     Engine* engine = nullptr;
     int systemId = 0;
-    double accumulator = 0;
+    Ticks accumulator = 0;
     uint64_t steps = 0;
     uint32_t nextId = 1;
     bool ownersDirty = false;
@@ -1206,15 +1206,15 @@ PhysicsWorld::PhysicsWorld(Engine& engine) : impl_(std::make_unique<Impl>()) {
     impl_->engine = &engine;
     impl_->systemId = engine.AddSystem(Phase::Physics, [this](Engine& e) {
         Impl& w = *impl_;
-        w.accumulator += e.clock.deltaTime;
+        w.accumulator += e.clock.deltaTicks;
         int n = 0;
-        while (w.accumulator >= kFixedStep - 1e-7) {
+        while (w.accumulator >= kFixedStepTicks) {
             if (n == maxStepsPerFrame) {
                 w.accumulator = 0;
                 break;
             }
             Simulate(kFixedStep);
-            w.accumulator -= kFixedStep;
+            w.accumulator -= kFixedStepTicks;
             ++n;
         }
     });

@@ -5,6 +5,7 @@
 
 #include "platform/core/Math.h"
 #include "platform/physics/RaycastHit.h"
+#include "platform/time/Clock.h"
 
 namespace rr {
 
@@ -29,6 +30,7 @@ class Rigidbody;
 class PhysicsWorld {
   public:
     static constexpr float kFixedStep = 0.02f;
+    static constexpr Ticks kFixedStepTicks = kTicksPerSecond / 50;
     static constexpr uint32_t kAllLayers = 0xFFFFFFFFu;
     enum class Triggers { Include, Ignore };
 

@@ -3,6 +3,7 @@
 #include "platform/core/Log.h"
 #include "platform/services/Trace.h"
 #include "platform/time/Clock.h"
+#include "platform/time/Engine.h"
 
 namespace rr {
 
@@ -52,7 +53,8 @@ void Analytics::Record(AnalyticsRecord record) {
         fields["level"] = record.level;
         if (!record.params.empty()) fields["params"] = record.params;
     }
-    fields["unix"] = Clock::UnixSeconds();
+    const Engine* engine = Engine::Current();
+    fields["unix"] = engine ? engine->UnixSeconds() : Clock::UnixSeconds();
     if (file_.isOpen() || trace_.enabled()) {
         std::string line = trace_.Line(record.kind, fields);
         std::string error;

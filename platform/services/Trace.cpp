@@ -33,7 +33,7 @@ const char* TypeName(const SettingValue& v) {
 Trace::Trace(Engine* engine) : engine_(engine), self_(std::make_shared<Trace*>(this)) {}
 
 Trace::~Trace() {
-    lineListener_ = nullptr;
+    lineTap_ = nullptr;
     Close();
 }
 
@@ -53,8 +53,8 @@ void Trace::Close() {
     ListenToLog(enabled());
 }
 
-void Trace::SetLineListener(LineListener listener) {
-    lineListener_ = std::move(listener);
+void Trace::SetLineTap(LineTap tap) {
+    lineTap_ = std::move(tap);
     ListenToLog(enabled());
 }
 
@@ -100,7 +100,7 @@ void Trace::Write(std::string_view kind, const nlohmann::json& fields) {
     if (!enabled() || writing_) return;
     writing_ = true;
     const std::string line = Line(kind, fields);
-    if (lineListener_) lineListener_(kind, line);
+    if (lineTap_) lineTap_(kind, line);
     std::string error;
     bool ok = !file_.isOpen() || file_.WriteLine(line, &error);
     if (ok)
@@ -108,7 +108,20 @@ void Trace::Write(std::string_view kind, const nlohmann::json& fields) {
     else
         Close();
     writing_ = false;
-    if (!ok) Log::Errorf("trace stopped: {}", error);
+    if (!ok) {
+        Log::Errorf("trace stopped: {}", error);
+        return;
+    }
+    for (size_t i = 0; i < lineListeners_.size(); ++i) lineListeners_[i].second(kind, fields);
+}
+
+int Trace::AddLineListener(LineListener listener) {
+    lineListeners_.emplace_back(nextListener_, std::move(listener));
+    return nextListener_++;
+}
+
+void Trace::RemoveLineListener(int id) {
+    std::erase_if(lineListeners_, [id](const auto& p) { return p.first == id; });
 }
 
 void Trace::AttachSettings(SettingsStore& store) {

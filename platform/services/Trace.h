@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/services/JsonLinesFile.h"
 
@@ -30,8 +31,8 @@ class Trace {
     // Starts writing to `file` (replacing it) and listens to the engine log.
     bool Open(const std::filesystem::path& file, std::string* error = nullptr);
     void Close();
-    // Written somewhere: to the file, or to a line listener.
-    bool enabled() const { return file_.isOpen() || lineListener_ != nullptr; }
+    // Written somewhere: to the file, or to a line tap.
+    bool enabled() const { return file_.isOpen() || lineTap_ != nullptr; }
     const std::filesystem::path& path() const { return file_.path(); }
 
     // Writes one line of `kind`. Fields named frame, time or kind get a
@@ -46,23 +47,30 @@ class Trace {
     // destruction order.
     void AttachSettings(SettingsStore& store);
 
-    // Sees every line as it is written, with or without a file (a session
-    // recording keeps a digest of them); the engine log is heard as well.
-    using LineListener = std::function<void(std::string_view kind, std::string_view line)>;
-    void SetLineListener(LineListener listener);
+    // Sees every line's text as it is written, with or without a file (a
+    // session recording keeps a digest of them); the engine log is heard as well.
+    using LineTap = std::function<void(std::string_view kind, std::string_view line)>;
+    void SetLineTap(LineTap tap);
 
     uint64_t linesWritten() const { return lines_; }
     Engine* engine() const;
+
+    // Hears every line once it is on disk. The id removes the listener again.
+    using LineListener = std::function<void(std::string_view kind, const nlohmann::json& fields)>;
+    int AddLineListener(LineListener listener);
+    void RemoveLineListener(int id);
 
   private:
     void ListenToLog(bool on);
 
     Engine* engine_ = nullptr;
-    LineListener lineListener_;
+    LineTap lineTap_;
     JsonLinesFile file_;
     int logListener_ = 0;
     bool writing_ = false;
     uint64_t lines_ = 0;
+    std::vector<std::pair<int, LineListener>> lineListeners_;
+    int nextListener_ = 1;
     std::shared_ptr<Trace*> self_;
 };
 

@@ -1,5 +1,6 @@
 #include "platform/time/Engine.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace rr {
@@ -29,6 +30,11 @@ Engine* Engine::Current() {
     return g_current;
 }
 
+int64_t Engine::UnixSeconds() const {
+    if (!reproducible) return Clock::UnixSeconds();
+    return kReproducibleEpoch + clock.unscaledTicks / kTicksPerSecond;
+}
+
 int Engine::AddSystem(Phase phase, System system) {
     systems_.push_back({nextSystemId_, phase, std::move(system)});
     return nextSystemId_++;
@@ -48,17 +54,26 @@ void Engine::RunPhase(Phase p) {
 }
 
 void Engine::Step(float unscaledDelta) {
-    if (!std::isfinite(unscaledDelta) || unscaledDelta < 0) unscaledDelta = 0;
+    StepTicks(ToTicks(unscaledDelta));
+}
+
+void Engine::StepTicks(Ticks unscaledDelta) {
+    unscaledDelta = std::max<Ticks>(0, unscaledDelta);
+    const float scale = std::isfinite(clock.timeScale) ? std::max(0.0f, clock.timeScale) : 1.0f;
+    const Ticks scaledDelta = scale == 1.0f
+                                  ? unscaledDelta
+                                  : ToTicks(ToSeconds(unscaledDelta) * static_cast<double>(scale));
+    clock.unscaledDeltaTicks = unscaledDelta;
+    clock.deltaTicks = scaledDelta;
+    clock.unscaledDeltaTime = static_cast<float>(ToSeconds(unscaledDelta));
+    clock.deltaTime = static_cast<float>(ToSeconds(scaledDelta));
+    // The first frame runs at time 0 with the step as its delta.
     if (framesRun_ > 0) {
-        clock.unscaledDeltaTime = unscaledDelta;
-        clock.deltaTime = unscaledDelta * clock.timeScale;
-        clock.unscaledTime += unscaledDelta;
-        clock.time += static_cast<double>(clock.deltaTime);
+        clock.unscaledTicks += unscaledDelta;
+        clock.ticks += scaledDelta;
+        clock.unscaledTime = ToSeconds(clock.unscaledTicks);
+        clock.time = ToSeconds(clock.ticks);
         ++clock.frame;
-    } else {
-        // The first frame runs at time 0 with the step as its delta.
-        clock.unscaledDeltaTime = unscaledDelta;
-        clock.deltaTime = unscaledDelta * clock.timeScale;
     }
     ++framesRun_;
     Scene& s = *scene_;
@@ -82,12 +97,14 @@ void Engine::Step(float unscaledDelta) {
 }
 
 void Engine::RunFrames(uint64_t frames, float step) {
-    for (uint64_t i = 0; i < frames; ++i) Step(step);
+    const Ticks t = ToTicks(step);
+    for (uint64_t i = 0; i < frames; ++i) StepTicks(t);
 }
 
 void Engine::RunSeconds(double seconds, float step) {
-    const auto frames = static_cast<uint64_t>(std::ceil(seconds / step - 1e-9));
-    RunFrames(frames, step);
+    const Ticks t = ToTicks(step), total = ToTicks(seconds);
+    if (t <= 0) return;
+    RunFrames(static_cast<uint64_t>((total + t - 1) / t), step);
 }
 
 }  // namespace rr

@@ -35,6 +35,15 @@ class Engine {
     Clock clock;
     Scheduler scheduler{clock};
     Random random;
+    // Set for a run that must repeat to the byte (--seed): the times it
+    // reports come from the game clock instead of the system clock.
+    bool reproducible = false;
+
+    // Whole seconds since the Unix epoch as the game reports them: the
+    // system clock, or in a reproducible run a fixed start plus the game's
+    // real time.
+    int64_t UnixSeconds() const;
+    static constexpr int64_t kReproducibleEpoch = 1767225600;  // 2026-01-01 00:00 UTC
 
     Scene& scene() { return *scene_; }
 
@@ -62,8 +71,10 @@ class Engine {
     // frame when called after that point). Dropped when `owner` is gone.
     void AtEndOfFrame(Component& owner, std::function<void()> f);
 
-    // One frame of `unscaledDelta` real seconds.
+    // One frame of `unscaledDelta` real seconds (to the nearest tick).
     void Step(float unscaledDelta);
+    // One frame of exactly `unscaledDelta` ticks of real time.
+    void StepTicks(Ticks unscaledDelta);
     // Headless: `frames` frames of a fixed step.
     void RunFrames(uint64_t frames, float step = 1.0f / 60.0f);
     // Headless: enough fixed frames to cover `seconds` of real time.

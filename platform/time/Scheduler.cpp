@@ -13,8 +13,9 @@
 namespace rr {
 
 namespace {
-// Frame times are sums of float steps; a call due at 0.3 must fire on the frame at 0.3.
-constexpr double kDueSlack = 1e-6;
+// A delay worked out in float arithmetic (0.7f - 0.4f) may miss its decimal by
+// a few ticks; a call due at 0.3 must still fire on the frame at 0.3.
+constexpr Ticks kDueSlack = kTicksPerSecond / 1000000;
 }  // namespace
 
 Scheduler::Scheduler(const Clock& clock) : clock_(clock) {
@@ -42,9 +43,10 @@ bool Scheduler::Add(Component& target, std::string_view name, float delay, float
         Log::Errorf("cannot schedule '{}' on '{}': delay or period is not a number", name, obj);
         return false;
     }
-    double due = clock_.time + std::max(0.0f, delay);
+    Ticks due = clock_.ticks + ToTicks(delay);
     if (inPass_) due = std::max(due, passNow_);  // never ahead of calls already due
-    heap_.push_back(Call{due, nextSeq_++, period, &target, target.life(), op});
+    const Ticks every = period < 0 ? -1 : ToTicks(period);
+    heap_.push_back(Call{due, nextSeq_++, every, &target, target.life(), op});
     std::push_heap(heap_.begin(), heap_.end(), Later);
     return true;
 }
@@ -83,7 +85,7 @@ bool Scheduler::IsPending(const Component& t) const {
 
 void Scheduler::RunDue() {
     passStart_ = nextSeq_;
-    passNow_ = clock_.time + kDueSlack;
+    passNow_ = clock_.ticks + kDueSlack;
     inPass_ = true;
     while (!heap_.empty()) {
         const Call& top = heap_.front();

@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "platform/core/Ref.h"
+#include "platform/time/Clock.h"
 
 namespace rr {
 
 class Component;
 struct Operation;
-struct Clock;
 
 // Delayed and repeating calls of named operations, in scaled time.
 //
@@ -38,9 +38,9 @@ class Scheduler {
 
   private:
     struct Call {
-        double due;
+        Ticks due;
         uint64_t seq;
-        float period;  // < 0: once
+        Ticks period;  // < 0: once
         Component* target;
         std::weak_ptr<LifeToken> life;
         const Operation* op;
@@ -54,7 +54,7 @@ class Scheduler {
     std::vector<Call> heap_;
     uint64_t nextSeq_ = 0;
     uint64_t passStart_ = 0;
-    double passNow_ = 0;
+    Ticks passNow_ = 0;
     bool inPass_ = false;
 };
 

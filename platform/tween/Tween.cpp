@@ -29,7 +29,7 @@ int Tween::CompletedLoops() const {
 
 Tween& Tween::SetDelay(float seconds) {
     if (TweenRecord* r = system_ ? system_->Find(*this) : nullptr)
-        r->delay = std::isfinite(seconds) && seconds > 0 ? seconds : 0.0f;
+        r->delay = std::isfinite(seconds) ? ToTicks(seconds) : 0;
     return *this;
 }
 

@@ -6,6 +6,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
+#include "platform/time/Clock.h"
 #include "platform/tween/CatmullRomPath.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/LoopType.h"
@@ -96,10 +97,11 @@ struct TweenRecord {
     int64_t completedLoops = 0;
     uint64_t bornFrame = 0;  // first updated in a later frame
 
-    float duration = 0;
-    float delay = 0;
-    float delayElapsed = 0;
-    float loopTime = 0;
+    // In ticks, so that a 1 s tween stepped at 1/60 s ends on the 60th frame.
+    Ticks duration = 0;
+    Ticks delay = 0;
+    Ticks delayElapsed = 0;
+    Ticks loopTime = 0;
 
     Transform* transform = nullptr;   // valid while `anchor` lives
     TweenLife anchor;                 // owner of the transform written

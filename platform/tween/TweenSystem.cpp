@@ -74,7 +74,7 @@ TweenRecord& TweenSystem::Create(TweenKind kind, float duration, Tween& handle) 
     r.loops = 1;
     r.completedLoops = 0;
     r.bornFrame = engine_.framesRun();
-    r.duration = Sanitize(duration);
+    r.duration = ToTicks(Sanitize(duration));
     r.delay = 0;
     r.delayElapsed = 0;
     r.loopTime = 0;
@@ -115,8 +115,8 @@ void TweenSystem::Update() {
     if (updating_) return;
     updating_ = true;
     const uint64_t frame = engine_.framesRun();
-    const float scaled = engine_.clock.deltaTime;
-    const float unscaled = engine_.clock.unscaledDeltaTime;
+    const Ticks scaled = engine_.clock.deltaTicks;
+    const Ticks unscaled = engine_.clock.unscaledDeltaTicks;
     // Tweens made from here on were born this frame; they wait for the next.
     const size_t n = order_.size();
     for (size_t i = 0; i < n; ++i) {
@@ -216,7 +216,7 @@ void TweenSystem::Begin(TweenRecord& r) {
     if (r.onStart) r.onStart();
 }
 
-void TweenSystem::Advance(TweenRecord& r, float dt) {
+void TweenSystem::Advance(TweenRecord& r, Ticks dt) {
     if (!r.started) {
         r.delayElapsed += dt;
         if (r.delayElapsed < r.delay) return;
@@ -231,17 +231,18 @@ void TweenSystem::Advance(TweenRecord& r, float dt) {
     }
     r.loopTime += dt;
     if (r.loopTime >= r.duration) {
-        const auto whole = static_cast<int64_t>(r.loopTime / r.duration);
+        const int64_t whole = r.loopTime / r.duration;
         if (r.loops >= 0 && r.completedLoops + std::max<int64_t>(whole, 1) >= r.loops) {
             Finish(r, false);
             return;
         }
         r.completedLoops += std::max<int64_t>(whole, 1);
-        r.loopTime = std::max(0.0f, r.loopTime - static_cast<float>(whole) * r.duration);
-        if (r.loopTime >= r.duration) r.loopTime = 0;
+        r.loopTime -= whole * r.duration;
     }
     const bool forward = r.loopType == LoopType::Restart || r.completedLoops % 2 == 0;
-    const float t = forward ? r.loopTime / r.duration : 1 - r.loopTime / r.duration;
+    const float part =
+        static_cast<float>(static_cast<double>(r.loopTime) / static_cast<double>(r.duration));
+    const float t = forward ? part : 1 - part;
     Apply(r, t, EaseValue(r.ease, t));
     if (r.onUpdate) r.onUpdate();
 }

@@ -70,7 +70,7 @@ class TweenSystem {
     const TweenRecord* Find(const Tween& handle) const;
 
     void Begin(TweenRecord& r);  // capture start values, fire the start
-    void Advance(TweenRecord& r, float dt);
+    void Advance(TweenRecord& r, Ticks dt);
     void Apply(TweenRecord& r, float t, float eased);
     void ApplyFinal(TweenRecord& r);
     void Finish(TweenRecord& r, bool forced);  // final value, callbacks, removal

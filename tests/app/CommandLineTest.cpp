@@ -10,9 +10,21 @@ namespace {
 
 TEST(CommandLineTest, BadInputIsAOneLineError) {
     const std::vector<std::vector<std::string>> bad = {
-        {"--bogus"},          {"--seconds"},       {"--seconds", "-1"},
-        {"--seconds", "nan"}, {"--frames", "12x"}, {"--seed", "-3"},
-        {"--ads", "maybe"},   {"--data-dir", ""},  {"extra"},
+        {"--bogus"},
+        {"--seconds"},
+        {"--seconds", "-1"},
+        {"--seconds", "nan"},
+        {"--frames", "12x"},
+        {"--seed", "-3"},
+        {"--ads", "maybe"},
+        {"--data-dir", ""},
+        {"extra"},
+        {"--test-kill-at", "frame:x"},
+        {"--test-kill-at", "boss#0"},
+        {"--test-kill-at", ":a=b"},
+        {"--test-kill-at", "gameState:state"},
+        // A trace line can only be watched when there is a trace.
+        {"--test-kill-at", "boss"},
     };
     for (const auto& args : bad) {
         const ParseResult r = ParseCommandLine(args);
@@ -31,6 +43,43 @@ TEST(CommandLineTest, ValuesTakeBothSpellingsAndServiceOptionsPassThrough) {
     EXPECT_EQ(r.options.services.adsOutcome, AdsOutcome::Skipped);
     EXPECT_EQ(r.options.services.dataDir, "/tmp/x");
     EXPECT_NE(HelpText().find("--remote-config"), std::string::npos);
+}
+
+TEST(CommandLineTest, WithoutSeedTheRunTakesOneFromTheClockAndStaysQuiet) {
+    const ParseResult r = ParseCommandLine({"--headless"});
+    EXPECT_FALSE(r.options.seed.has_value());
+    EXPECT_FALSE(r.options.verbose);
+    EXPECT_TRUE(ParseCommandLine({"--verbose"}).options.verbose);
+}
+
+TEST(CommandLineTest, AKillPointIsAFrameOrTheNthTraceLineOfAKind) {
+    struct Case {
+        std::string text;
+        bool atFrame;
+        uint64_t frame;
+        std::string kind, field, value;
+        int count;
+    };
+    const Case cases[] = {
+        {"frame:600", true, 600, "", "", "", 1},
+        {"boss", false, 0, "boss", "", "", 1},
+        {"money#7", false, 0, "money", "", "", 7},
+        {"gameState:state=SHOOTING_START#4", false, 0, "gameState", "state", "SHOOTING_START", 4},
+        {"payout:level=3", false, 0, "payout", "level", "3", 1},
+    };
+    for (const Case& c : cases) {
+        const ParseResult r = ParseCommandLine({"--trace", "/tmp/t", "--test-kill-at", c.text});
+        ASSERT_TRUE(r.error.empty()) << c.text << ": " << r.error;
+        ASSERT_TRUE(r.options.killAt) << c.text;
+        const KillPoint& k = *r.options.killAt;
+        EXPECT_EQ(k.atFrame, c.atFrame) << c.text;
+        EXPECT_EQ(k.frame, c.frame) << c.text;
+        EXPECT_EQ(k.kind, c.kind) << c.text;
+        EXPECT_EQ(k.field, c.field) << c.text;
+        EXPECT_EQ(k.value, c.value) << c.text;
+        EXPECT_EQ(k.count, c.count) << c.text;
+    }
+    EXPECT_TRUE(ParseCommandLine({"--test-kill-at", "frame:5"}).error.empty()) << "no trace needed";
 }
 
 }  // namespace

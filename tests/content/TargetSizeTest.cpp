@@ -14,6 +14,7 @@
 #include "platform/render/RenderSystem.h"
 #include "platform/render/SpriteRenderer.h"
 #include "tests/game/flow/FlowFixture.h"
+#include "tests/support/CaseName.h"
 
 namespace rr::test {
 namespace {
@@ -149,7 +150,10 @@ TEST_P(TargetSizeTest, EveryTargetAtTheFirstStandIsAtLeastFortyPixelsAcross) {
         << theme << ": " << which << " is " << box.width << " x " << box.height << " px";
 }
 
-INSTANTIATE_TEST_SUITE_P(Themes, TargetSizeTest, ::testing::Range(0, design::themes::kThemeCount));
+INSTANTIATE_TEST_SUITE_P(Themes, TargetSizeTest, ::testing::Range(0, design::themes::kThemeCount),
+                         ::rr::test::NamedBy([](int kind) {
+                             return ::rr::test::CaseName("kind", kind);
+                         }));
 
 }  // namespace
 }  // namespace rr::test

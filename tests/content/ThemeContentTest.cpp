@@ -18,6 +18,7 @@
 #include "platform/render/RenderSettings.h"
 #include "platform/time/Engine.h"
 #include "platform/tween/TweenSystem.h"
+#include "tests/support/CaseName.h"
 
 namespace rr {
 namespace {
@@ -151,16 +152,19 @@ TEST_P(ThemeChoiceTest, MechanicAndFogAreTheThemes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, ThemeChoiceTest,
-                         ::testing::Values(Choice{0, false, false},   // classic rings
-                                           Choice{1, false, true},    // bottles in a smoky bar
-                                           Choice{2, true, true},     // logs, misty yard
-                                           Choice{3, false, false},   // farm
-                                           Choice{4, true, true},     // thrown city objects, haze
-                                           Choice{5, true, false},    // garage metal plates
-                                           Choice{6, false, true},    // cell, damp and dim
-                                           Choice{7, false, false},   // barrel pile
-                                           Choice{8, true, false},    // archery health
-                                           Choice{9, true, false}));  // plate wheel
+                         ::testing::Values(Choice{0, false, false},  // classic rings
+                                           Choice{1, false, true},   // bottles in a smoky bar
+                                           Choice{2, true, true},    // logs, misty yard
+                                           Choice{3, false, false},  // farm
+                                           Choice{4, true, true},    // thrown city objects, haze
+                                           Choice{5, true, false},   // garage metal plates
+                                           Choice{6, false, true},   // cell, damp and dim
+                                           Choice{7, false, false},  // barrel pile
+                                           Choice{8, true, false},   // archery health
+                                           Choice{9, true, false}),  // plate wheel
+                         ::rr::test::NamedBy([](const Choice& c) {
+                             return ::rr::test::CaseName("kind", c.kind);
+                         }));
 
 }  // namespace
 }  // namespace rr

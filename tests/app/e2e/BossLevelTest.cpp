@@ -141,21 +141,14 @@ TEST(BossLevels, KilledDuringABossLevelComesBackToTheSameBoss) {
     const auto base = RunFolder("");
     std::filesystem::remove_all(base);
     const auto data = base / "data";
-    GameProcess first(
-        base / "first", data,
-        {"--autoplay", "1", "--seed", "7", "--set-pref", "level=9", "--set-pref", "bonusI=4"});
+    // The game kills itself at the boss's first trace line, in the fight.
+    GameProcess first(base / "first", data,
+                      {"--autoplay", "1", "--seed", "7", "--set-pref", "level=9", "--set-pref",
+                       "bonusI=4", "--test-kill-at", "boss"});
     std::string error;
     ASSERT_TRUE(first.Start(&error)) << error;
-    bool fighting = false;
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(300);
-    while (!fighting && std::chrono::steady_clock::now() < until) {
-        ASSERT_FALSE(first.Wait(0.05)) << "the run ended before it could be killed\n"
-                                       << first.Describe();
-        fighting = !TraceLog(first.Trace()).OfKind("boss").empty();
-    }
-    ASSERT_TRUE(fighting) << first.Describe();
-    first.Kill(SIGKILL);
-    ASSERT_EQ(first.Wait(30), 128 + SIGKILL);
+    ASSERT_EQ(first.Wait(kRunWallSeconds), 128 + SIGKILL) << first.Describe();
+    ASSERT_EQ(TraceLog(first.Trace()).OfKind("boss").size(), 1u);
 
     GameProcess second(base / "second", data, {"--autoplay", "1", "--seed", "7"});
     ASSERT_NO_FATAL_FAILURE(RunToEnd(second));

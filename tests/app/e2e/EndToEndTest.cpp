@@ -184,26 +184,19 @@ TEST(EndToEnd, ABotOutOfTimeFailsTheRun) {
         << game.Describe();
 }
 
-// Starts `game` and pulls the plug once its first level has been won and
-// left and the second is under way.
+// The game kills itself once its first level has been won and left and the
+// second is under way (its first stand up), whatever the machine's speed.
+const Strings kKillInSecondLevel = {"--test-kill-at", "gameState:state=SHOOTING_START#4"};
+
 void KillInSecondLevel(GameProcess& game) {
     std::string error;
     ASSERT_TRUE(game.Start(&error)) << error;
-    bool inSecond = false;
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(300);
-    while (!inSecond && std::chrono::steady_clock::now() < until) {
-        ASSERT_FALSE(game.Wait(0.05)) << "the run ended before it could be killed\n"
-                                      << game.Describe();
-        const TraceLog trace(game.Trace());
-        const auto levels = trace.Levels();
-        inSecond = levels.size() == 2 && !levels[0].OfKind("level").empty() &&
-                   levels[1].states.size() >= 2;  // loaded and shooting
-    }
-    ASSERT_TRUE(inSecond) << game.Describe();
-    game.Kill(SIGKILL);
-    ASSERT_EQ(game.Wait(30), 128 + SIGKILL);
-    ASSERT_EQ(TraceLog(game.Trace()).Count("gameState", "state", "LEVEL_END"), 1)
+    ASSERT_EQ(game.Wait(kRunWallSeconds), 128 + SIGKILL) << game.Describe();
+    const TraceLog trace(game.Trace());
+    ASSERT_EQ(trace.Count("gameState", "state", "LEVEL_END"), 1)
         << "killed inside the second level";
+    ASSERT_EQ(trace.Levels().size(), 2u);
+    ASSERT_FALSE(trace.Levels()[0].OfKind("level").empty()) << "the first level was won";
 }
 
 // The game killed between levels comes back where it was.
@@ -211,7 +204,9 @@ TEST(EndToEnd, KilledBetweenLevelsContinuesFromTheStoredLevelAndMoney) {
     const auto base = RunFolder("");
     std::filesystem::remove_all(base);
     const auto data = base / "data";
-    GameProcess first(base / "first", data, {"--autoplay", "3", "--seed", "2"});
+    Strings args = {"--autoplay", "3", "--seed", "2"};
+    args.insert(args.end(), kKillInSecondLevel.begin(), kKillInSecondLevel.end());
+    GameProcess first(base / "first", data, args);
     ASSERT_NO_FATAL_FAILURE(KillInSecondLevel(first));
     std::string error;
 
@@ -245,9 +240,10 @@ TEST(EndToEnd, KilledBetweenLevelsContinuesFromTheStoredLevelAndMoney) {
 TEST(EndToEnd, KilledAfterAThemeChangeKeepsTheNextTheme) {
     const auto base = RunFolder("");
     std::filesystem::remove_all(base);
-    GameProcess game(base / "run", base / "data",
-                     {"--autoplay", "3", "--seed", "3", "--set-pref", "level=4", "--set-pref",
-                      "0=1", "--set-pref", "1=1"});
+    Strings args = {"--autoplay", "3",          "--seed", "3",          "--set-pref",
+                    "level=4",    "--set-pref", "0=1",    "--set-pref", "1=1"};
+    args.insert(args.end(), kKillInSecondLevel.begin(), kKillInSecondLevel.end());
+    GameProcess game(base / "run", base / "data", args);
     ASSERT_NO_FATAL_FAILURE(KillInSecondLevel(game));
     const TraceLog trace(game.Trace());
     ASSERT_EQ(trace.OfKind("theme").size(), 1u) << game.Describe();

@@ -98,8 +98,9 @@ class AdOutcomes : public testing::TestWithParam<AdsCase> {};
 TEST_P(AdOutcomes, AFreshInstallClaimsAndPlaysOn) {
     const AdsCase& c = GetParam();
     Strings args = c.args;
-    // A seed whose bot asks for the ad; short ads, as the headless run spins through them.
-    args.insert(args.end(), {"--seed", "2", "--ad-seconds", "1"});
+    // The bot asks for the ad at every won level; short ads, as the headless
+    // run spins through them.
+    args.insert(args.end(), {"--seed", "2", "--autoplay-ads", "1", "--ad-seconds", "1"});
     const Played p = Play(c.levels, args);
     ASSERT_EQ(p.code, 0) << p.described;
     EXPECT_TRUE(p.errors.empty()) << p.errors;
@@ -113,7 +114,7 @@ TEST_P(AdOutcomes, AFreshInstallClaimsAndPlaysOn) {
     EXPECT_LE(static_cast<int>(trace.OfKind("claimMultiply").size()), won)
         << "the ad is asked for once a level end at most";
     // A multiplied claim that the ad did not pay for ends in the plain claim.
-    ASSERT_GE(trace.OfKind("claimMultiply").size(), 1u) << "this seed's bot no longer asks";
+    ASSERT_GE(trace.OfKind("claimMultiply").size(), 1u) << "the bot did not ask";
     const bool adsPay =
         std::string(c.name) == "finished" || std::string(c.name) == "noInterstitial";
     EXPECT_EQ(trace.Count("claim", "way", "multiplied"), adsPay ? won : 0);

@@ -154,9 +154,6 @@ std::string LevelNumber(const std::string& line) {
 struct LossStart {
     ThemeStart theme;
     int seed;  // one whose first level is lost
-    // The archery's rivals at their best still score about a third of what
-    // even the shakiest spray does: no loss to retry there yet.
-    bool loses = true;
 };
 
 void PrintTo(const LossStart& s, std::ostream* os) {
@@ -176,10 +173,8 @@ TEST_P(StrongRivalsSoak, AWeakBotLosesAndRetriesOnUnevenFrames) {
     SoakRun run = ThemeRun(s.theme, s.seed,
                            {"--autoplay-skill", "0", "--remote-config", remote.string(),
                             "--set-pref", "0=1", "--set-pref", "1=1", "--frame-time", "1/60:1/8"});
-    const bool loses = s.loses;
-    run.check = [loses](const std::vector<std::string>& lines) {
+    run.check = [](const std::vector<std::string>& lines) {
         ASSERT_EQ(lines.size(), 2u);
-        if (!loses) return;
         EXPECT_TRUE(Lost(lines[0])) << lines[0];
         // The retry plays the same level again.
         EXPECT_EQ(LevelNumber(lines[1]), LevelNumber(lines[0])) << lines[1];
@@ -187,9 +182,9 @@ TEST_P(StrongRivalsSoak, AWeakBotLosesAndRetriesOnUnevenFrames) {
     Soak(name, run);
 }
 
-const LossStart kLosses[] = {{{0, "classic"}, 1}, {{1, "bottles"}, 1}, {{2, "logs"}, 1},
+const LossStart kLosses[] = {{{0, "classic"}, 1}, {{1, "bottles"}, 1}, {{2, "logs"}, 3},
                              {{3, "farm"}, 1},    {{4, "city"}, 1},    {{5, "garage"}, 1},
-                             {{6, "cell"}, 1},    {{7, "parking"}, 1}, {{8, "archery"}, 1, false},
+                             {{6, "cell"}, 1},    {{7, "parking"}, 1}, {{8, "archery"}, 1},
                              {{9, "plates"}, 1}};
 
 INSTANTIATE_TEST_SUITE_P(Themes, StrongRivalsSoak, testing::ValuesIn(kLosses),

@@ -76,11 +76,25 @@ sleep 2
 press 270 590
 seen '"state":"LEVEL_STARTED"' 100 || press 270 590
 sleep 3
-for k in 1 2 3 4 5 6 7 8; do
-  xdotool mousemove --window "$W" 270 760 mousedown 1; sleep 0.3
-  xdotool mousemove --window "$W" 280 700; sleep 0.3
-  xdotool mousemove --window "$W" 262 640; sleep 0.4
-  xdotool mouseup 1; sleep 1.2
+# Load the gun by hand: each bullet from the bench onto the magazine, then the magazine in.
+drag() {
+  xdotool mousemove --window "$W" "$1" "$2" mousedown 1; sleep 0.2
+  for t in 1 2 3 4 5; do
+    xdotool mousemove --window "$W" $(( $1 + ($3 - $1) * t / 5 )) $(( $2 + ($4 - $2) * t / 5 )); sleep 0.1
+  done
+  sleep 0.4; xdotool mouseup 1; sleep 0.8
+}
+drag 227 753 287 661
+drag 189 753 287 661
+drag 150 753 287 661
+drag 287 651 287 661
+sleep 1
+# Aim and fire: press, drag a little, release.
+for k in 1 2 3 4 5 6; do
+  xdotool mousemove --window "$W" 270 624 mousedown 1; sleep 0.3
+  xdotool mousemove --window "$W" 280 626; sleep 0.2
+  xdotool mousemove --window "$W" 290 623; sleep 0.3
+  xdotool mouseup 1; sleep 2
 done
 wait $pid
 echo "record exit $?"

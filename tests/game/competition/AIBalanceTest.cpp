@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/competition/AIBalance.h"
+#include "game/targets/ArcheryGroup.h"
 #include "platform/core/Random.h"
 
 namespace rr::test {
@@ -93,6 +94,15 @@ std::vector<BalanceCase> AllCases() {
 
 INSTANTIATE_TEST_SUITE_P(AllThemes, BalanceTest, ::testing::ValuesIn(AllCases()),
                          [](const auto& info) { return Name(info.param); });
+
+// The first gun fires every 0.4 s: slow for the logs, but in archery it deals
+// the small damage and scores many hits, so the rivals race that.
+TEST(BalanceDrawTest, ArcheryRivalsFollowTheArcheryDamageNotTheLogsThreshold) {
+    EXPECT_EQ(Draws(8, 4, 0.4f), (std::set<int>{550}));
+    EXPECT_EQ(Draws(8, 4, 0.49f), (std::set<int>{550}));
+    EXPECT_EQ(Draws(8, 4, ArcheryGroup::kFastGunRate), (std::set<int>{120}));
+    EXPECT_EQ(Draws(2, 4, 0.4f), (std::set<int>{40})) << "the logs keep their own threshold";
+}
 
 TEST(BalanceDrawTest, APickIsUniformOverItsRange) {
     Random random(3);

@@ -8,6 +8,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/core/Log.h"
 #include "tests/game/competition/RaceFixture.h"
+#include "tests/support/CaseName.h"
 
 namespace rr::test {
 namespace {
@@ -116,7 +117,10 @@ TEST_P(CycleTest, LaterCyclesWaitLongerOnlyInTheBottlesTheme) {
 
 INSTANTIATE_TEST_SUITE_P(Themes, CycleTest,
                          ::testing::Values(CycleCase{0, 0, 0}, CycleCase{1, 2, 4},
-                                           CycleCase{2, 0, 0}));
+                                           CycleCase{2, 0, 0}),
+                         ::rr::test::NamedBy([](const CycleCase& c) {
+                             return ::rr::test::CaseName("theme", c.themeKind);
+                         }));
 
 TEST_F(RaceTest, AfterAResetBothOpponentsAreIdleAtTheirStartsWithNothingPending) {
     Build();

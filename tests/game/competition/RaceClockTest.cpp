@@ -6,6 +6,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "tests/game/competition/RaceFixture.h"
+#include "tests/support/CaseName.h"
 
 namespace rr::test {
 namespace {
@@ -23,12 +24,12 @@ TEST_P(ClockTextTest, SecondsWithOneDecimalAndNoMinutes) {
     EXPECT_EQ(ScoreboardManager::ClockText(c.seconds, c.separator), c.text);
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, ClockTextTest,
-                         ::testing::Values(ClockTextCase{12.3f, '.', "0:12.3"},
-                                           ClockTextCase{12.3f, ',', "0:12,3"},
-                                           ClockTextCase{75.0f, '.', "0:75.0"},
-                                           ClockTextCase{0.0f, '.', "0:0.0"},
-                                           ClockTextCase{0.1f, ',', "0:0,1"}));
+INSTANTIATE_TEST_SUITE_P(
+    Texts, ClockTextTest,
+    ::testing::Values(ClockTextCase{12.3f, '.', "0:12.3"}, ClockTextCase{12.3f, ',', "0:12,3"},
+                      ClockTextCase{75.0f, '.', "0:75.0"}, ClockTextCase{0.0f, '.', "0:0.0"},
+                      ClockTextCase{0.1f, ',', "0:0,1"}),
+    ::rr::test::NamedBy([](const ClockTextCase& c) { return ::rr::test::CaseName(c.text); }));
 
 struct SeparatorCase {
     char separator;
@@ -64,9 +65,10 @@ TEST_P(TickTest, TicksCountTenthsAndTheResetTextKeepsItsComma) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Separators, TickTest,
-                         ::testing::Values(SeparatorCase{'.', "0:31.2"},
-                                           SeparatorCase{',', "0:31,2"}));
+INSTANTIATE_TEST_SUITE_P(
+    Separators, TickTest,
+    ::testing::Values(SeparatorCase{'.', "0:31.2"}, SeparatorCase{',', "0:31,2"}),
+    ::rr::test::NamedBy([](const SeparatorCase& c) { return ::rr::test::CaseName(c.text); }));
 
 TEST_F(RaceTest, TheClockCountsTicksNotTheTimeThatPassed) {
     Build();

@@ -18,6 +18,7 @@
 #include "services/UnlockAdaptor.h"
 #include "services/ZRVManager.h"
 #include "tests/game/ui/ScreensFixture.h"
+#include "tests/support/CaseName.h"
 
 namespace rr::test {
 namespace {
@@ -45,7 +46,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ZoneCase{40.9f, 3, 5}, ZoneCase{41, 4, 4}, ZoneCase{158, 5, 3},
                       ZoneCase{275, 6, 2}, ZoneCase{389.9f, 6, 2}, ZoneCase{390, -1, 0},
                       ZoneCase{-1000, -1, 0}, ZoneCase{1000, -1, 0},
-                      ZoneCase{std::numeric_limits<float>::quiet_NaN(), -1, 0}));
+                      ZoneCase{std::numeric_limits<float>::quiet_NaN(), -1, 0}),
+    ::rr::test::NamedBy([](const ZoneCase& c) { return ::rr::test::CaseName("x", c.x); }));
 
 // --- On the level-complete screen ------------------------------------------------
 
@@ -161,7 +163,10 @@ TEST_P(NormalClaimTimer, ThePlainClaimShowsAfterTheRemoteDelay) {
 }
 
 INSTANTIATE_TEST_SUITE_P(DefaultAndRemote, NormalClaimTimer,
-                         ::testing::Values(TimerCase{-1, 1.0}, TimerCase{3, 3.0}));
+                         ::testing::Values(TimerCase{-1, 1.0}, TimerCase{3, 3.0}),
+                         ::rr::test::NamedBy([](const TimerCase& c) {
+                             return ::rr::test::CaseName("remote", c.remote);
+                         }));
 
 TEST_F(ClaimTest, TheLevelCompleteScreenOffersBothClaims) {
     BuildNamed();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/economy/ShopManager.h"
+#include "tests/support/CaseName.h"
 
 namespace rr {
 namespace {
@@ -34,7 +35,10 @@ INSTANTIATE_TEST_SUITE_P(
                       OrderCase{"3,17,-1,2", std::vector<int>{3, 2}},
                       OrderCase{"4,4,1,4", std::vector<int>{4, 1}},
                       // Nothing left to hand out: the built-in order.
-                      OrderCase{"17,40", std::nullopt}));
+                      OrderCase{"17,40", std::nullopt}),
+    [](const testing::TestParamInfo<OrderCase>& info) {
+        return ::rr::test::CaseName("order", static_cast<int>(info.index), info.param.text);
+    });
 
 TEST(GunOrder, FallbackNamesEveryGunOnce) {
     std::vector<int> sorted = ShopManager::FallbackGunOrder();

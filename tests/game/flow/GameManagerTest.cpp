@@ -10,6 +10,7 @@
 #include "platform/core/Log.h"
 #include "platform/tween/Tweens.h"
 #include "tests/game/flow/FlowFixture.h"
+#include "tests/support/CaseName.h"
 
 namespace rr::test {
 namespace {
@@ -50,7 +51,10 @@ TEST_P(StagePointSideTest, StagePointsTakeDepthAndRotationOfTheChosenSide) {
 
 INSTANTIATE_TEST_SUITE_P(Sides, StagePointSideTest,
                          ::testing::Values(SideCase{0, false}, SideCase{1, true},
-                                           SideCase{-2, true}, SideCase{7, true}));
+                                           SideCase{-2, true}, SideCase{7, true}),
+                         ::rr::test::NamedBy([](const SideCase& c) {
+                             return ::rr::test::CaseName("leftRight", c.leftRight);
+                         }));
 
 TEST_F(FlowTest, SceneStartIsTheMainMenuWithoutAHudRefresh) {
     Build();
@@ -191,11 +195,13 @@ TEST_P(FinishInterstitialTest, TheInterstitialSkipsLevelsThatCompleteACrate) {
 }
 
 // Level counter 2 fills the crate (displayed level 3); 3 does not.
-INSTANTIATE_TEST_SUITE_P(Crates, FinishInterstitialTest,
-                         ::testing::Values(InterstitialCase{3, false, true},
-                                           InterstitialCase{2, false, false},
-                                           InterstitialCase{2, true, true},
-                                           InterstitialCase{7, false, false}));
+INSTANTIATE_TEST_SUITE_P(
+    Crates, FinishInterstitialTest,
+    ::testing::Values(InterstitialCase{3, false, true}, InterstitialCase{2, false, false},
+                      InterstitialCase{2, true, true}, InterstitialCase{7, false, false}),
+    ::rr::test::NamedBy([](const InterstitialCase& c) {
+        return ::rr::test::CaseName("level", c.level, "beforeGun", c.showBeforeGun);
+    }));
 
 TEST_F(FlowTest, BonusStartHoldsOnTheBossThenMovesToTheLoadingPose) {
     store.SetInt("level", 9);  // launched on displayed level 10, a boss level
@@ -267,7 +273,10 @@ TEST_P(CityMissTest, MissIsSentOnArrivalAtStageTwoInTheCityWithNoScore) {
 
 INSTANTIATE_TEST_SUITE_P(Themes, CityMissTest,
                          ::testing::Values(MissCase{4, 0, 1}, MissCase{4, 50, 0},
-                                           MissCase{0, 0, 0}));
+                                           MissCase{0, 0, 0}),
+                         ::rr::test::NamedBy([](const MissCase& c) {
+                             return ::rr::test::CaseName("theme", c.themeKind, "score", c.score);
+                         }));
 
 TEST_F(FlowTest, ANewMechanicStopsTheGunsContinuousFire) {
     Build();

@@ -2,6 +2,7 @@
 
 #include "game/shooting/Impact.h"
 #include "game/shooting/ImpactTable.h"
+#include "game/shooting/ShotRules.h"
 #include "game/ui/UIManager.h"
 #include "platform/core/Log.h"
 #include "platform/render/ParticleSystem.h"
@@ -152,6 +153,40 @@ TEST_F(ImpactTest, InASprayLevelTheBoardOnlyTakesTheProjectileBack) {
     EXPECT_EQ(haptics.PlayedCount(HapticKind::Failure), 0);
     EXPECT_EQ(haptics.PlayedTotal(), 1);  // the shot's own tick
     EXPECT_EQ(ActiveProjectiles(), 0);
+}
+
+TEST_F(ImpactTest, AShotCaughtPastEverythingIsAMissThatEndsTheStage) {
+    BuildRange();
+    ring->gameObject()->SetActive(false);
+    target->GetComponent<Collider>()->SetEnabled(false);
+    GameObject* wall = engine.scene().CreateObject("wall");
+    wall->tag = shot::kCatcherTag;
+    wall->transform().SetPosition({kStandX + 4, 0, 0});
+    wall->AddComponent<BoxCollider>(Vec3(0.5f, 40, 40));
+    target->obstacle = engine.scene().CreateObject("obstacle");
+    game->SetGameState(GameState::SHOOTING_END);
+    FireAndLand();
+    EXPECT_EQ(Misses(), 1);
+    EXPECT_EQ(haptics.PlayedCount(HapticKind::Failure), 1);
+    // The stand went down at once (no popup): its obstacles go aside.
+    EXPECT_TRUE(Tweens::IsTweening(target->obstacle));
+    EXPECT_EQ(board->player.score, 0);
+}
+
+TEST_F(ImpactTest, InASprayLevelTheCatcherOnlyTakesTheProjectileBack) {
+    BuildRange();
+    ring->gameObject()->SetActive(false);
+    target->GetComponent<Collider>()->SetEnabled(false);
+    GameObject* wall = engine.scene().CreateObject("wall");
+    wall->tag = shot::kCatcherTag;
+    wall->transform().SetPosition({kStandX + 4, 0, 0});
+    wall->AddComponent<BoxCollider>(Vec3(0.5f, 40, 40));
+    target->obstacle = engine.scene().CreateObject("obstacle");
+    game->SetMechanicState(MechanicState::SPRAY);
+    game->SetGameState(GameState::SHOOTING_END);
+    FireAndLand();
+    EXPECT_EQ(Misses(), 0);
+    EXPECT_FALSE(Tweens::IsTweening(target->obstacle));
 }
 
 TEST_F(ImpactTest, AnUntaggedObjectOnlyTakesTheProjectileBack) {

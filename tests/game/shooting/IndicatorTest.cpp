@@ -8,6 +8,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiSystem.h"
+#include "tests/support/CaseName.h"
 
 namespace rr::test {
 namespace {
@@ -117,7 +118,10 @@ TEST_P(GreenZoneTest, OnlyStrictlyInsideTheLaidOutWidthCounts) {
 INSTANTIATE_TEST_SUITE_P(Edges, GreenZoneTest,
                          ::testing::Values(ZoneCase{0, true}, ZoneCase{99.9f, true},
                                            ZoneCase{-99.9f, true}, ZoneCase{100, false},
-                                           ZoneCase{-100, false}, ZoneCase{180, false}));
+                                           ZoneCase{-100, false}, ZoneCase{180, false}),
+                         ::rr::test::NamedBy([](const ZoneCase& c) {
+                             return ::rr::test::CaseName("needle", c.needleX);
+                         }));
 
 TEST_F(IndicatorTest, ThePanelSlidesInAndOut) {
     indicator->ShowIndicator();

@@ -16,6 +16,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/ui/WorldText.h"
 #include "tests/game/targets/TargetsFixture.h"
+#include "tests/support/CaseName.h"
 
 namespace rr::test {
 namespace {
@@ -134,7 +135,10 @@ TEST_P(LogBreakTest, LogBreaksOnTheHitTheGunsSpeedAsksForAndPaysWhenTheStageEnds
 
 INSTANTIATE_TEST_SUITE_P(Guns, LogBreakTest,
                          ::testing::Values(LogCase{0.31f, 4}, LogCase{1.0f, 4}, LogCase{0.3f, 15},
-                                           LogCase{0.1f, 15}));
+                                           LogCase{0.1f, 15}),
+                         ::rr::test::NamedBy([](const LogCase& c) {
+                             return ::rr::test::CaseName("rate", c.rateOfFire);
+                         }));
 
 TEST_F(BreakableGroupsTest, PickupsDoNotBreakEachOtherWhateverTheSpeed) {
     GameObject* a = engine.scene().CreateObject("bottleA");

@@ -15,6 +15,7 @@
 #include "game/targets/WoodenTarget.h"
 #include "platform/physics/Collider.h"
 #include "tests/game/targets/PlateKindsFixture.h"
+#include "tests/support/CaseName.h"
 
 namespace rr::test {
 namespace {
@@ -142,7 +143,10 @@ INSTANTIATE_TEST_SUITE_P(BreakableThemes, BreakableThemesNextLevelTest,
                                                        BottleGroup::kBottleTag},
                                          NextLevelCase{2, WoodenTarget::kTag, "groupHit", "Logs"},
                                          NextLevelCase{3, BreakableFarmGroup::kObjectTag, "passage",
-                                                       BreakableFarmGroup::kObjectTag}));
+                                                       BreakableFarmGroup::kObjectTag}),
+                         ::rr::test::NamedBy([](const NextLevelCase& c) {
+                             return ::rr::test::CaseName("position", c.position, c.tag);
+                         }));
 
 struct OpponentCase {
     int position;
@@ -186,7 +190,10 @@ TEST_P(OpponentCopiesTest, CopiesOnAnOpponentsStandTakeNoHits) {
 INSTANTIATE_TEST_SUITE_P(BreakableThemes, OpponentCopiesTest,
                          testing::Values(OpponentCase{1, BottleGroup::kBottleTag},
                                          OpponentCase{2, WoodenTarget::kTag},
-                                         OpponentCase{3, BreakableFarmGroup::kObjectTag}));
+                                         OpponentCase{3, BreakableFarmGroup::kObjectTag}),
+                         ::rr::test::NamedBy([](const OpponentCase& c) {
+                             return ::rr::test::CaseName("position", c.position, c.tag);
+                         }));
 
 }  // namespace
 }  // namespace rr::test

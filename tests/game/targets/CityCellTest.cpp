@@ -15,6 +15,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/tween/TweenAnimation.h"
 #include "tests/game/targets/PlateKindsFixture.h"
+#include "tests/support/CaseName.h"
 
 namespace rr::test {
 namespace {
@@ -150,7 +151,10 @@ TEST_P(CellPassTest, AShotThroughTwoCellObjectsAddsFiftyToEachAndTheBackWallPays
     EXPECT_EQ(PlayerScore(), 100);
 }
 
-INSTANTIATE_TEST_SUITE_P(ShotSpeeds, CellPassTest, ::testing::Values(60.0f, 7.0f));
+INSTANTIATE_TEST_SUITE_P(ShotSpeeds, CellPassTest, ::testing::Values(60.0f, 7.0f),
+                         ::rr::test::NamedBy([](float speed) {
+                             return ::rr::test::CaseName("speed", speed);
+                         }));
 
 TEST_F(CityCellTest, AShotPastTheCellObjectsStillEndsTheStageWithNothingPaid) {
     PlayIn(kCellPosition);

@@ -15,6 +15,7 @@
 #include "game/targets/ThemeManager.h"
 #include "platform/physics/Collider.h"
 #include "tests/game/targets/PlateKindsFixture.h"
+#include "tests/support/CaseName.h"
 
 namespace rr::test {
 namespace {
@@ -125,7 +126,10 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(NextLevelCase{5, MetalPointGroup::kPlateTag, MetalPointGroup::kGroupTag, false},
                     NextLevelCase{7, BarrelGroup::kBarrelTag, BarrelGroup::kGroupTag, true},
                     NextLevelCase{8, ArcheryTarget::kPieceTag, ArcheryGroup::kGroupTag, true},
-                    NextLevelCase{9, PlateTarget::kPlateTag, PlateTargetGroup::kGroupTag, true}));
+                    NextLevelCase{9, PlateTarget::kPlateTag, PlateTargetGroup::kGroupTag, true}),
+    ::rr::test::NamedBy([](const NextLevelCase& c) {
+        return ::rr::test::CaseName("position", c.position, c.tag);
+    }));
 
 TEST_F(PlateKindsLevelTest, CopiesOnAnOpponentsStandTakeNoHits) {
     Play(kClassicKind);

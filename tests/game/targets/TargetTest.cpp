@@ -8,6 +8,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/WorldText.h"
 #include "tests/game/targets/TargetsFixture.h"
+#include "tests/support/CaseName.h"
 
 namespace rr::test {
 namespace {
@@ -79,7 +80,11 @@ std::vector<LevelCase> LevelCases() {
     return out;
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, ObstaclesByLevelTest, ::testing::ValuesIn(LevelCases()));
+INSTANTIATE_TEST_SUITE_P(Levels, ObstaclesByLevelTest, ::testing::ValuesIn(LevelCases()),
+                         ::rr::test::NamedBy([](const LevelCase& c) {
+                             return ::rr::test::CaseName("level", c.level,
+                                                         c.spray ? "spray" : "normal");
+                         }));
 
 TEST_F(TargetsTest, FromLevelFifteenAboutAQuarterOfTheStandsStayStill) {
     Build();

@@ -11,6 +11,7 @@
 #include "platform/render/SpriteRenderer.h"
 
 #include "tests/game/targets/TargetsFixture.h"
+#include "tests/support/CaseName.h"
 
 namespace rr::test {
 namespace {
@@ -123,7 +124,10 @@ TEST_P(VariantCounterTest, TheClassicPositionCyclesThroughItsRingSets) {
 
 INSTANTIATE_TEST_SUITE_P(Stored, VariantCounterTest,
                          ::testing::Values(CounterCase{0, 0, 1}, CounterCase{2, 2, 3},
-                                           CounterCase{3, 0, 1}, CounterCase{8, 0, 1}));
+                                           CounterCase{3, 0, 1}, CounterCase{8, 0, 1}),
+                         ::rr::test::NamedBy([](const CounterCase& c) {
+                             return ::rr::test::CaseName("stored", c.stored);
+                         }));
 
 TEST_F(TargetsTest, TheCellAlwaysBuildsVariantZeroWhileItsCounterGrows) {
     store.SetInt("theme7Index", 4);
@@ -262,7 +266,10 @@ TEST_P(ObstacleCounterTest, WrapsAtTheFirstStandsObstacleCount) {
 
 INSTANTIATE_TEST_SUITE_P(Counter, ObstacleCounterTest,
                          ::testing::Values(ObstacleCase{0, 1}, ObstacleCase{1, 2},
-                                           ObstacleCase{2, 0}, ObstacleCase{7, 0}));
+                                           ObstacleCase{2, 0}, ObstacleCase{7, 0}),
+                         ::rr::test::NamedBy([](const ObstacleCase& c) {
+                             return ::rr::test::CaseName("from", c.from);
+                         }));
 
 TEST_F(TargetsTest, TheLevelResetLaysStandsDownAndWhitensTheRings) {
     Build();

@@ -9,6 +9,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/render/RenderSettings.h"
 #include "tests/game/targets/TargetsFixture.h"
+#include "tests/support/CaseName.h"
 
 namespace rr::test {
 namespace {
@@ -75,13 +76,15 @@ const std::vector<int> kIdentity = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
 
 // One piece that is not a number drops the whole order, not just that piece;
 // kinds outside the scene's list are dropped and the rest keep their order.
-INSTANTIATE_TEST_SUITE_P(Orders, ThemeOrderTest,
-                         ::testing::Values(OrderCase{"3,x,2", kIdentity},
-                                           OrderCase{"4,,5", kIdentity},
-                                           OrderCase{"2,7x", kIdentity}, OrderCase{"", kIdentity},
-                                           OrderCase{" 5 ,\t6", {5, 6}},
-                                           OrderCase{"12,4,-1,0", {4, 0}},
-                                           OrderCase{"1,1", {1, 1}}));
+INSTANTIATE_TEST_SUITE_P(
+    Orders, ThemeOrderTest,
+    ::testing::Values(OrderCase{"3,x,2", kIdentity}, OrderCase{"4,,5", kIdentity},
+                      OrderCase{"2,7x", kIdentity}, OrderCase{"", kIdentity},
+                      OrderCase{" 5 ,\t6", {5, 6}}, OrderCase{"12,4,-1,0", {4, 0}},
+                      OrderCase{"1,1", {1, 1}}),
+    [](const testing::TestParamInfo<OrderCase>& info) {
+        return ::rr::test::CaseName("order", static_cast<int>(info.index), info.param.order);
+    });
 
 TEST_F(ThemeManagerTest, StoredPositionPastTheOrderWrapsToTheFirstTheme) {
     remote.SetValue("remoteLevelOrder", "1,2");

@@ -4,6 +4,7 @@
 
 #include "platform/core/ContentError.h"
 #include "tests/game/ui/ScreensFixture.h"
+#include "tests/support/CaseName.h"
 
 namespace rr::test {
 namespace {
@@ -39,7 +40,10 @@ INSTANTIATE_TEST_SUITE_P(Bands, FeedbackWord,
                                            WordCase{150, "", "", 150},
                                            WordCase{151, "", "GOOD!", 0}, WordCase{-20, "", "", 50},
                                            WordCase{0, "HEADSHOT!", "HEADSHOT!", 0},
-                                           WordCase{400, "HEADSHOT!", "HEADSHOT!", 0}));
+                                           WordCase{400, "HEADSHOT!", "HEADSHOT!", 0}),
+                         ::rr::test::NamedBy([](const WordCase& c) {
+                             return ::rr::test::CaseName("points", c.point, c.txt);
+                         }));
 
 TEST_F(ScreensTest, TheWordPopsForAboutASecondAndAHalf) {
     BuildNamed();

@@ -5,6 +5,7 @@
 #include "game/economy/CrateOpening.h"
 #include "platform/ui/Image.h"
 #include "tests/game/ui/ScreensFixture.h"
+#include "tests/support/CaseName.h"
 
 namespace rr::test {
 namespace {
@@ -31,7 +32,10 @@ INSTANTIATE_TEST_SUITE_P(LevelsOneToThirteenAndBonusLevels, CrateMeter,
                                            MeterCase{9, 0.2f}, MeterCase{10, 0.4f},
                                            MeterCase{11, 0.6f}, MeterCase{12, 0.8f},
                                            MeterCase{13, 1}, MeterCase{20, 0.4f},
-                                           MeterCase{30, 0.4f}));
+                                           MeterCase{30, 0.4f}),
+                         ::rr::test::NamedBy([](const MeterCase& c) {
+                             return ::rr::test::CaseName("level", c.counted);
+                         }));
 
 // --- The level-complete screen ---------------------------------------------------
 
@@ -62,7 +66,10 @@ TEST_P(PercentLabel, EndsAtTheMeterRounded) {
 
 INSTANTIATE_TEST_SUITE_P(Meter, PercentLabel,
                          ::testing::Values(PercentCase{2, "%100"}, PercentCase{0, "%33"},
-                                           PercentCase{1, "%67"}, PercentCase{4, "%40"}));
+                                           PercentCase{1, "%67"}, PercentCase{4, "%40"}),
+                         ::rr::test::NamedBy([](const PercentCase& c) {
+                             return ::rr::test::CaseName("counter", c.counter);
+                         }));
 
 TEST_F(CompleteTest, TheFillGrowsOnTheNextGunPicture) {
     BuildNamed();

@@ -6,6 +6,7 @@
 
 #include "platform/tween/TweenAnimation.h"
 #include "tests/platform/tween/TweenTestFixture.h"
+#include "tests/support/CaseName.h"
 
 namespace rr::test {
 namespace {
@@ -136,7 +137,11 @@ TEST_P(TweenPunch, SwingsAwayAndReturnsExactlyToTheStart) {
 
 INSTANTIATE_TEST_SUITE_P(Shapes, TweenPunch,
                          ::testing::Values(PunchCase{0, 0}, PunchCase{10, 1}, PunchCase{10, 0},
-                                           PunchCase{3, 0.5f}));
+                                           PunchCase{3, 0.5f}),
+                         ::rr::test::NamedBy([](const PunchCase& c) {
+                             return ::rr::test::CaseName("vibrato", c.vibrato, "elasticity",
+                                                         c.elasticity);
+                         }));
 
 TEST_F(TweenKinds, PunchCompletedEarlyIsBackAtTheStart) {
     GameObject* gun = Make();

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "tests/platform/tween/TweenTestFixture.h"
+#include "tests/support/CaseName.h"
 
 namespace rr::test {
 namespace {
@@ -24,6 +26,26 @@ TEST_F(TweenTiming, MoveFollowsItsEaseAndEndsExactlyOnTime) {
     EXPECT_EQ(tweens.activeCount(), 0u);
     Seconds(1);
     EXPECT_EQ(completions, 1);
+}
+
+TEST_F(TweenTiming, TweensOfWholeSecondsEndOnTheirFrameAtSixtiethSteps) {
+    // Frames of 1/60 s do not add up in binary; a 1 s tween must still take 60.
+    for (float seconds : {1.0f, 0.3f, 2.0f, 5.0f}) {
+        GameObject* o = Make();
+        uint64_t born = engine.framesRun(), ended = 0;
+        Tweens::MoveX(o->transform(), 1, seconds).OnComplete([&] { ended = engine.framesRun(); });
+        const auto frames = static_cast<uint64_t>(std::lround(seconds * 60));
+        engine.RunFrames(frames + 5, 1.0f / 60.0f);
+        EXPECT_EQ(ended - born, frames) << seconds << " s";
+        // A delay counts the same way.
+        ended = 0;
+        born = engine.framesRun();
+        Tweens::MoveX(o->transform(), 2, 0).SetDelay(seconds).OnComplete([&] {
+            ended = engine.framesRun();
+        });
+        engine.RunFrames(frames + 5, 1.0f / 60.0f);
+        EXPECT_EQ(ended - born, frames) << seconds << " s delay";
+    }
 }
 
 TEST_F(TweenTiming, NewTweensFirstAdvanceInTheNextFrame) {
@@ -138,7 +160,12 @@ INSTANTIATE_TEST_SUITE_P(
                       LoopCase{LoopType::Yoyo, 3, 2.25, 2.5}, LoopCase{LoopType::Restart, 1, 1, 10},
                       LoopCase{LoopType::Restart, 2, 2, 10}, LoopCase{LoopType::Restart, 3, 3, 10},
                       LoopCase{LoopType::Restart, 3, 1.25, 2.5},
-                      LoopCase{LoopType::Restart, 3, 2.75, 7.5}));
+                      LoopCase{LoopType::Restart, 3, 2.75, 7.5}),
+    ::rr::test::NamedBy([](const LoopCase& c) {
+        return ::rr::test::CaseName(
+            c.type == LoopType::Yoyo ? "Yoyo" : "Restart",
+            c.loops < 0 ? std::string("endless") : std::to_string(c.loops) + "loops", "at", c.at);
+    }));
 
 INSTANTIATE_TEST_SUITE_P(Endless, TweenLoops,
                          ::testing::Values(LoopCase{LoopType::Yoyo, kInfiniteLoops, 1, 10},
@@ -147,7 +174,14 @@ INSTANTIATE_TEST_SUITE_P(Endless, TweenLoops,
                                            LoopCase{LoopType::Yoyo, kInfiniteLoops, 7.5, 5},
                                            LoopCase{LoopType::Restart, kInfiniteLoops, 1.5, 5},
                                            LoopCase{LoopType::Restart, kInfiniteLoops, 2.25, 2.5},
-                                           LoopCase{LoopType::Restart, kInfiniteLoops, 3.75, 7.5}));
+                                           LoopCase{LoopType::Restart, kInfiniteLoops, 3.75, 7.5}),
+                         ::rr::test::NamedBy([](const LoopCase& c) {
+                             return ::rr::test::CaseName(
+                                 c.type == LoopType::Yoyo ? "Yoyo" : "Restart",
+                                 c.loops < 0 ? std::string("endless")
+                                             : std::to_string(c.loops) + "loops",
+                                 "at", c.at);
+                         }));
 
 TEST_F(TweenTiming, YoyoPlaysTheEaseBackwardsOnReturn) {
     GameObject* o = Make();
