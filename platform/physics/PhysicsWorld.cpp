@@ -141,13 +141,15 @@ struct PhysicsWorld::Impl {
     };
 
     // First, so that every Bullet block of this world comes from the pooled
-    // heap, with room for a few hundred bodies, shapes and contacts and for
-    // the solver's growing arrays (about 2.5 MB, taken once per program):
-    // pieces of a break join without taking from the system in mid-play.
+    // heap, with room for several hundred bodies, shapes, broad-phase nodes
+    // and contacts and for the solver's growing arrays (about 3 MB, taken
+    // once per program): pieces of a break join without taking from the
+    // system in mid-play.
     bool pooledHeap = [] {
         BulletHeap::Install();
         static const bool reserved =
-            (BulletHeap::Reserve(384, 2048), BulletHeap::Reserve(16, 32768), true);
+            (BulletHeap::Reserve(1024, 256), BulletHeap::Reserve(384, 2048),
+             BulletHeap::Reserve(16, 32768), true);
         return reserved;
     }();
     btDefaultCollisionConfiguration config;

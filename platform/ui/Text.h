@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/render/Sprite.h"
@@ -32,7 +33,11 @@ class Text : public Graphic {
     bool display = false;
     Overflow overflow = Overflow::Visible;
 
-    void SetText(std::string s) { text = std::move(s); }
+    // Copied into the text's own room, so writing a line no longer than what
+    // it held takes nothing from the heap.
+    void SetText(std::string_view s) { text.assign(s.data(), s.size()); }
+    void SetText(std::string&& s) { text = std::move(s); }
+    void SetText(const char* s) { SetText(std::string_view(s)); }
     // Width and height of the text on one line per '\n', in units.
     Vec2 PreferredSize() const;
     // What is drawn and at which size once `overflow` has fitted it to its rectangle.
