@@ -5,6 +5,7 @@
 
 #include "platform/core/ContentError.h"
 #include "platform/core/Log.h"
+#include "platform/core/TypeName.h"
 
 namespace rr {
 
@@ -206,7 +207,11 @@ void Scene::RunStarts() {
         c->startQueued_ = false;
         if (c->started_ || c->destroyQueued_ || !c->isActiveAndEnabled()) continue;
         c->started_ = true;
-        c->OnStart();
+        try {
+            c->OnStart();
+        } catch (const ContentError& e) {
+            SwitchOff(*c, e);
+        }
     }
     startWork_.clear();
 }
@@ -216,7 +221,12 @@ void Scene::RunFrameHooks() {
     for (size_t i = 0; i < n; ++i) {
         Component* c = frameList_[i];
         if (c && c->started_ && !c->destroyQueued_ && c->isActiveAndEnabled()) {
-            c->OnFrame();
+            try {
+                c->OnFrame();
+            } catch (const ContentError& e) {
+                SwitchOff(*c, e);
+                continue;
+            }
             // No per-frame work of its own: out of the list at the next tidy-up.
             if (c->noFrameHook_ && frameList_[i] == c) {
                 frameList_[i] = nullptr;
@@ -224,6 +234,14 @@ void Scene::RunFrameHooks() {
             }
         }
     }
+}
+
+void Scene::SwitchOff(Component& c, const ContentError& e) {
+    // A fault in the authored scene must not end a game in play: say it once,
+    // switch the component off and play on.
+    Log::Errorf("content error in {} on '{}', switched off: {}", TypeName(typeid(c)),
+                c.gameObject()->name, e.what());
+    c.SetEnabled(false);
 }
 
 void Scene::Destroy(GameObject* o) {

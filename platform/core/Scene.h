@@ -11,6 +11,7 @@
 
 namespace rr {
 
+class ContentError;
 class Engine;
 
 // Owns every scene object and runs the lifecycle of their components.
@@ -86,6 +87,8 @@ class Scene {
     // Frame phases, called by the engine.
     void RunStarts();
     void RunFrameHooks();
+    // Logs a content error raised by a component's hook and switches it off.
+    void SwitchOff(Component& c, const ContentError& e);
     void RunDestroys();
 
   private:

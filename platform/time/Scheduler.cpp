@@ -4,8 +4,10 @@
 #include <cmath>
 
 #include "platform/core/Component.h"
+#include "platform/core/ContentError.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/Scene.h"
 #include "platform/core/TypeName.h"
 #include "platform/time/Clock.h"
 #include "platform/time/OperationRegistry.h"
@@ -105,7 +107,14 @@ void Scheduler::RunDue() {
             heap_.push_back(std::move(next));
             std::push_heap(heap_.begin(), heap_.end(), Later);
         }
-        call.op->call(*call.target, OperationArg{});
+        try {
+            call.op->call(*call.target, OperationArg{});
+        } catch (const ContentError& e) {
+            // A broken delayed call is dropped with its repeats; the game plays on.
+            Component* target = call.target;
+            CancelAll(*target);
+            target->gameObject()->scene()->SwitchOff(*target, e);
+        }
     }
     inPass_ = false;
 }

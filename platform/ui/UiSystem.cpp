@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/ContentError.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Screen.h"
@@ -215,7 +216,15 @@ void UiSystem::ProcessPointer(const UiPointerState& p) {
             b && hit && hit->gameObject()->GetComponentInParent<Button>() == b) {
             // A drag begun by something other than the button itself is not a click.
             Component* owner = dragOwner_.get();
-            if (!dragged || (owner && owner->gameObject() == b->gameObject())) b->Click();
+            if (!dragged || (owner && owner->gameObject() == b->gameObject())) {
+                try {
+                    b->Click();
+                } catch (const ContentError& e) {
+                    // The button stays: a broken action is told, not fatal.
+                    Log::Errorf("content error in button '{}': {}", b->gameObject()->name,
+                                e.what());
+                }
+            }
         }
         if (InputField* f = pressField_.get();
             f && hit && hit->gameObject()->GetComponentInParent<InputField>() == f) {
