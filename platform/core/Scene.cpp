@@ -210,10 +210,14 @@ void Scene::RunStarts() {
         try {
             c->OnStart();
         } catch (const ContentError& e) {
+            // The scene's own first starts are part of building it: a fault
+            // there stops the start; one in a copy made while playing does not.
+            if (!playing_) throw;
             SwitchOff(*c, e);
         }
     }
     startWork_.clear();
+    playing_ = true;
 }
 
 void Scene::RunFrameHooks() {

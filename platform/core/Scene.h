@@ -143,6 +143,7 @@ class Scene {
     uint64_t structureVersion_ = 0;
     int buildDepth_ = 1;
     bool loaded_ = false;
+    bool playing_ = false;  // the first starts after loading have run
     bool tearingDown_ = false;
     uint64_t nextOrder_ = 0;
 };

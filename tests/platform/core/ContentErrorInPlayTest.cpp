@@ -49,12 +49,20 @@ struct Case {
 
 class ContentErrorInPlay : public testing::TestWithParam<Case> {};
 
+// Raised by a stand copied in while playing, as the game raises its stands.
 TEST_P(ContentErrorInPlay, IsLoggedTheComponentSwitchedOffAndTheGameGoesOn) {
     LogCapture log;
     Engine engine;
-    Faulty* faulty = engine.scene().CreateObject("stand")->AddComponent<Faulty>(GetParam().where);
-    Counter* other = engine.scene().CreateObject("board")->AddComponent<Counter>();
-    engine.scene().Load();
+    Scene& s = engine.scene();
+    s.RegisterTemplate("stand", [&](Scene& sc) {
+        GameObject* root = sc.CreateObject("stand");
+        root->AddComponent<Faulty>(GetParam().where);
+        return root;
+    });
+    Counter* other = s.CreateObject("board")->AddComponent<Counter>();
+    s.Load();
+    engine.Step(1.0f / 60);
+    Faulty* faulty = s.Instantiate("stand")->GetComponent<Faulty>();
     for (int i = 0; i < 60; ++i) ASSERT_NO_THROW(engine.Step(1.0f / 60));
 
     EXPECT_FALSE(faulty->enabled());
@@ -62,7 +70,7 @@ TEST_P(ContentErrorInPlay, IsLoggedTheComponentSwitchedOffAndTheGameGoesOn) {
     for (int i = 0; i < 30; ++i) ASSERT_NO_THROW(engine.Step(1.0f / 60));
     EXPECT_EQ(faulty->frames, framesAtFault) << "a switched-off component gets no frames";
     EXPECT_LE(faulty->ticks, 1) << "a broken repeating call is not made again";
-    EXPECT_EQ(other->frames, 90) << "the rest of the scene keeps playing";
+    EXPECT_EQ(other->frames, 91) << "the rest of the scene keeps playing";
     EXPECT_EQ(log.Count(LogLevel::Error), 1);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "'stand'"));
     EXPECT_TRUE(log.Contains(LogLevel::Error, "no child 3"));
@@ -73,6 +81,13 @@ INSTANTIATE_TEST_SUITE_P(Hooks, ContentErrorInPlay,
                                          Case{"Frame", Faulty::Where::Frame},
                                          Case{"DelayedCall", Faulty::Where::DelayedCall}),
                          [](const testing::TestParamInfo<Case>& i) { return i.param.name; });
+
+TEST(ContentErrorInPlay, AFaultInTheScenesFirstStartsStillStopsTheStart) {
+    Engine engine;
+    engine.scene().CreateObject("stand")->AddComponent<Faulty>(Faulty::Where::Start);
+    engine.scene().Load();
+    EXPECT_THROW(engine.Step(1.0f / 60), ContentError);
+}
 
 TEST(ContentErrorInPlay, OtherErrorsStillEndTheFrame) {
     // Only faults of the authored scene are absorbed; a bug in code is not hidden.
