@@ -9,6 +9,7 @@
 #include "content/SceneKit.h"
 #include "content/ScreensDesign.h"
 #include "content/ScreensTextures.h"
+#include "content/UiKit.h"
 #include "game/economy/CrateOpening.h"
 #include "game/flow/GameManager.h"
 #include "game/ui/UIManager.h"
@@ -39,25 +40,11 @@ Quat LookFrom(const Vec3& from, const Vec3& at) {
 
 RectTransform* Rect(Scene& scene, const std::string& name, GameObject* parent, Vec2 size,
                     Vec2 position) {
-    GameObject* o = scene.CreateObject(name, parent);
-    auto* rt = o->AddComponent<RectTransform>();
-    rt->anchorMin = rt->anchorMax = kCentre;
-    rt->sizeDelta = size;
-    rt->SetAnchoredPosition(position);
-    return rt;
+    return UiKit(scene).Rect(name, parent, UiKit::kCentre, size, position);
 }
 
 Text* Label(RectTransform* rt, const std::string& text, float size, const Color& color) {
-    auto* label = rt->gameObject()->AddComponent<Text>();
-    label->text = text;
-    label->fontSize = size;
-    label->color = color;
-    label->alignment = TextAlign::MiddleCenter;
-    label->raycastTarget = false;
-    label->wrap = false;
-    label->display = true;
-    label->overflow = Text::Overflow::Shrink;
-    return label;
+    return UiKit(*rt->gameObject()->scene()).Heading(rt, text, size, color);
 }
 
 // A raised button: a darker lip under the face, the caption on the face.

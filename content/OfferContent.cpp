@@ -7,6 +7,7 @@
 #include "content/ScreensDesign.h"
 #include "content/ScreensTextures.h"
 #include "content/ShopArt.h"
+#include "content/UiKit.h"
 #include "game/economy/GunSelectionUIElement.h"
 #include "game/ui/UIManager.h"
 #include "platform/core/ContentError.h"
@@ -31,21 +32,12 @@ constexpr Vec2 kCentre{0.5f, 0.5f};
 
 RectTransform* Rect(Scene& scene, const std::string& name, GameObject* parent, Vec2 size,
                     Vec2 position) {
-    GameObject* o = scene.CreateObject(name, parent);
-    auto* rt = o->AddComponent<RectTransform>();
-    rt->anchorMin = rt->anchorMax = kCentre;
-    rt->sizeDelta = size;
-    rt->SetAnchoredPosition(position);
-    return rt;
+    return UiKit(scene).Rect(name, parent, UiKit::kCentre, size, position);
 }
 
 Image* Picture(RectTransform* rt, std::shared_ptr<Sprite> sprite, const Color& color,
                bool catches = false) {
-    auto* image = rt->gameObject()->AddComponent<Image>();
-    image->sprite = std::move(sprite);
-    image->color = color;
-    image->raycastTarget = catches;
-    return image;
+    return UiKit(*rt->gameObject()->scene()).Picture(rt, std::move(sprite), color, catches);
 }
 
 Image* Rounded(RectTransform* rt, const Color& color, int radius, bool catches = false) {
@@ -56,16 +48,7 @@ Image* Rounded(RectTransform* rt, const Color& color, int radius, bool catches =
 }
 
 Text* Label(RectTransform* rt, const std::string& text, float size, const Color& color) {
-    auto* label = rt->gameObject()->AddComponent<Text>();
-    label->text = text;
-    label->fontSize = size;
-    label->color = color;
-    label->alignment = TextAlign::MiddleCenter;
-    label->raycastTarget = false;
-    label->wrap = false;
-    label->display = true;
-    label->overflow = Text::Overflow::Shrink;
-    return label;
+    return UiKit(*rt->gameObject()->scene()).Heading(rt, text, size, color);
 }
 
 // One spinner slot. Children: 0 the background, 1 the gun picture, 2 the

@@ -52,6 +52,14 @@ Text* UiKit::Label(RectTransform* rt, const std::string& text, float size, const
     return label;
 }
 
+Text* UiKit::Heading(RectTransform* rt, const std::string& text, float size, const Color& color) {
+    Text* label = Label(rt, text, size, color);
+    label->raycastTarget = false;
+    label->display = true;
+    label->overflow = Text::Overflow::Shrink;
+    return label;
+}
+
 Text* UiKit::LabelAt(const std::string& name, GameObject* parent, Vec2 position, Vec2 size,
                      const std::string& text, float fontSize, const Color& color, TextAlign align) {
     return Label(Rect(name, parent, kCentre, size, position), text, fontSize, color, align);

@@ -37,6 +37,9 @@ class UiKit {
                    bool catchesPointer = false);
     Text* Label(RectTransform* rt, const std::string& text, float size, const Color& color,
                 TextAlign align = TextAlign::MiddleCenter);
+    // A label in the display face that never catches the pointer and shrinks
+    // a text too long for its rectangle (prices, captions on 3D screens).
+    Text* Heading(RectTransform* rt, const std::string& text, float size, const Color& color);
     // A label on its own rectangle, centred in `parent`.
     Text* LabelAt(const std::string& name, GameObject* parent, Vec2 position, Vec2 size,
                   const std::string& text, float fontSize, const Color& color,
