@@ -5,12 +5,14 @@
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <initializer_list>
 #include <memory>
 #include <string>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include "content/GameScene.h"
 #include "game/flow/GameManager.h"
@@ -28,6 +30,14 @@
 #include "platform/ui/UiSystem.h"
 
 namespace rr::bench {
+
+// The 99th percentile of frame times (reorders them).
+inline double P99Microseconds(std::vector<double>& us) {
+    if (us.empty()) return 0;
+    const size_t k = std::min(us.size() - 1, us.size() * 99 / 100);
+    std::nth_element(us.begin(), us.begin() + static_cast<long>(k), us.end());
+    return us[k];
+}
 
 class HeadlessGame {
   public:

@@ -18,6 +18,7 @@ namespace {
 
 using namespace rr;
 using rr::bench::g_allocations;
+using rr::bench::P99Microseconds;
 using Clock = std::chrono::steady_clock;
 
 constexpr float kFrame = 1.0f / 60;
@@ -26,13 +27,6 @@ constexpr int kWaitFrames = 60;
 constexpr int kMovingFrames = 180;
 constexpr int kStartFrames = 2;  // the opening's own frame and the next
 constexpr size_t kKeptFrames = 1 << 20;
-
-double P99Microseconds(std::vector<double>& us) {
-    if (us.empty()) return 0;
-    const size_t k = std::min(us.size() - 1, us.size() * 99 / 100);
-    std::nth_element(us.begin(), us.begin() + static_cast<long>(k), us.end());
-    return us[k];
-}
 
 void BM_MainMenuFrame(benchmark::State& state) {
     rr::bench::HeadlessGame g;

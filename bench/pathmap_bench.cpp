@@ -44,10 +44,8 @@ HeadlessGame& Game() {
     return game;
 }
 
-void BM_MainMenuFrame(benchmark::State& state) {
-    HeadlessGame& game = Game();
-    if (PathManager::Instance->isOpen()) PathManager::Instance->ClosePathScene();
-    game.engine.RunFrames(60);
+// Times and counts each frame the benchmark steps, as the map's other frames are.
+void MeasureFrames(benchmark::State& state, HeadlessGame& game) {
     FrameTimes times;
     FrameAllocations allocs(game.engine.scene());
     for (auto _ : state) {
@@ -59,6 +57,13 @@ void BM_MainMenuFrame(benchmark::State& state) {
     }
     state.counters["p99_ms"] = times.P99();
     allocs.Report(state, times.Median() * 1000, times.P99() * 1000);
+}
+
+void BM_MainMenuFrame(benchmark::State& state) {
+    HeadlessGame& game = Game();
+    if (PathManager::Instance->isOpen()) PathManager::Instance->ClosePathScene();
+    game.engine.RunFrames(60);
+    MeasureFrames(state, game);
 }
 BENCHMARK(BM_MainMenuFrame);
 
@@ -102,17 +107,7 @@ void BM_PathMapStandingFrame(benchmark::State& state) {
     PathManager& path = *PathManager::Instance;
     if (!path.isOpen()) path.OpenPathScene();
     game.engine.RunSeconds(path.walkDelay + path.walkSeconds + 0.5);
-    FrameTimes times;
-    FrameAllocations allocs(game.engine.scene());
-    for (auto _ : state) {
-        allocs.BeginFrame();
-        const auto t0 = std::chrono::steady_clock::now();
-        game.engine.Step(1.0f / 60);
-        times.Add(Ms(t0, std::chrono::steady_clock::now()));
-        allocs.EndFrame();
-    }
-    state.counters["p99_ms"] = times.P99();
-    allocs.Report(state, times.Median() * 1000, times.P99() * 1000);
+    MeasureFrames(state, game);
 }
 BENCHMARK(BM_PathMapStandingFrame);
 

@@ -18,19 +18,13 @@ namespace {
 
 using namespace rr;
 using rr::bench::g_allocations;
+using rr::bench::P99Microseconds;
 using Clock = std::chrono::steady_clock;
 
 // Frames of one glide (0.5 s at 60 frames a second) before the next tap.
 constexpr int kFramesPerGlide = 30;
 constexpr int kTapFrames = 3;
 constexpr size_t kKeptFrames = 1 << 20;
-
-double P99Microseconds(std::vector<double>& us) {
-    if (us.empty()) return 0;
-    const size_t k = std::min(us.size() - 1, us.size() * 99 / 100);
-    std::nth_element(us.begin(), us.begin() + static_cast<long>(k), us.end());
-    return us[k];
-}
 
 void BM_MainMenuFrame(benchmark::State& state) {
     rr::bench::HeadlessGame g;
