@@ -36,6 +36,7 @@ bool HasCanvasAncestor(const GameObject* o) {
 UiSystem::UiSystem(Engine& engine) : engine_(engine) {
     systemId_ = engine.AddSystem(Phase::Layout, [this](Engine&) {
         Layout();
+        const uint64_t before = engine_.scene().structureVersion();
         if (pointerSource_) {
             ProcessPointer(pointerSource_());
         } else if (const Input* in = engine_.Get<Input>()) {
@@ -43,6 +44,9 @@ UiSystem::UiSystem(Engine& engine) : engine_(engine) {
             const Vec3 p = in->pointerPosition();
             ProcessPointer({in->PointerDown(), in->PointerHeld(), in->PointerUp(), {p.x, p.y}});
         }
+        // A click may have opened a screen that is drawn this frame: lay it out
+        // first, or it shows for a frame unscaled in the corner.
+        if (engine_.scene().structureVersion() != before) Layout();
         ConnectRenderer();
     });
     ConnectRenderer();

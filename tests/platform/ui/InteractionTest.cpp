@@ -56,6 +56,30 @@ TEST_F(ButtonFixture, ReleaseOverThePressedButtonClicks) {
     EXPECT_EQ(clicks, 1);
 }
 
+// What a click opens is drawn in that same frame, so it must be laid out in it
+// too: a canvas shown by a tap (the ad screen) must not flash for one frame
+// unscaled in the corner.
+TEST_F(ButtonFixture, ACanvasAClickOpensIsLaidOutBeforeItIsDrawn) {
+    Button* open = MakeButton("open", canvas);
+    GameObject* popup = MakeCanvas("popup", 5);
+    RectTransform* label = Element("label", popup, {100, 50}, {100, 300});
+    popup->SetActive(false);
+    open->onClick.AddListener([&] { popup->SetActive(true); });
+    int frame = 0;
+    ui.SetPointerSource([&]() -> UiPointerState {
+        ++frame;
+        return {frame == 2, frame == 2, frame == 3, kMid};
+    });
+    Start();
+    engine.Step(1.0f / 60.0f);
+    engine.Step(1.0f / 60.0f);  // the release clicks and the panel opens
+    ASSERT_TRUE(popup->activeSelf());
+    // Half a pixel a unit: 100 and 300 units from the canvas's centre.
+    const Vec3 at = label->transform().position();
+    EXPECT_FLOAT_EQ(at.x, kMid.x + 50);
+    EXPECT_FLOAT_EQ(at.y, kMid.y + 150);
+}
+
 TEST_F(ButtonFixture, NotInteractableOrHiddenButtonsIgnoreClicks) {
     Button* buy = MakeButton("buy", canvas);
     int clicks = 0;
