@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -302,6 +303,28 @@ TEST_F(ShopTest, PreviewsAndEquipsFollowTheSkinRules) {
     plain.CheckSkins();
     plain.ChangeSkin(1);
     EXPECT_EQ(plain.shownSkin(), nullptr);
+}
+
+TEST_F(ShopTest, WoodKeepsItsGrainWithTheBaseLookAndTakesAPaintedSkinOverIt) {
+    BuildNamed();
+    ShopItem& pump = item(4);  // a walnut stock and pump
+    // Parts wearing a pattern of their own, not one of the skins.
+    auto grained = [&](GameObject* root) {
+        int n = 0;
+        for (MeshRenderer* r : root->GetComponentsInChildren<MeshRenderer>(true)) {
+            const auto& t = r->sharedMaterial()->baseMap();
+            n += t &&
+                 std::find(pump.skinMats.begin(), pump.skinMats.end(), t) == pump.skinMats.end();
+        }
+        return n;
+    };
+    EXPECT_GT(grained(pump.gunInHand), 0);
+    pump.ChangeSkin(0);
+    EXPECT_GT(grained(pump.gunOriginal), 0);
+    pump.ChangeSkin(1);
+    EXPECT_EQ(WornSkin(pump.gunOriginal), pump.skinMats[1]);
+    pump.ChangeSkin(0);
+    EXPECT_GT(grained(pump.gunOriginal), 0);
 }
 
 TEST_F(ShopTest, SkinImagesNeverReadPastTheGunsSkins) {
