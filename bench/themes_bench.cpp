@@ -3,16 +3,23 @@
 // 540x960 from the stage-1 camera, one run a theme kind: what each theme's
 // scenery adds to the classic range's frame. With RR_THEME_SHOTS=DIR set,
 // each theme's last frame is also written to DIR/theme-K.png, so two builds'
-// pictures can be compared.
+// pictures can be compared. Besides the mean, each run reports its median
+// and p99 frame; the CPU column counts the renderer's threads too, which a
+// busy machine disturbs less than the frame's real time.
 #include <benchmark/benchmark.h>
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "bench/AllocationCounter.h"
+#include "bench/HeadlessGame.h"
 #include "content/GameScene.h"
 #include "game/flow/GameManager.h"
 #include "game/targets/ThemeManager.h"
@@ -80,12 +87,23 @@ void BM_ThemeFrame540x960(benchmark::State& state) {
         return;
     }
     auto engine = Course(d, static_cast<int>(state.range(0)));
+    std::vector<double> us;
     for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
         engine->Step(1.0f / 60.0f);
         d.window.Swap();
         glFinish();
+        us.push_back(
+            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
+                .count());
     }
     state.counters["drawCalls"] = d.renderer->stats().drawCalls;
+    if (!us.empty()) {
+        auto mid = us.begin() + static_cast<long>(us.size() / 2);
+        std::nth_element(us.begin(), mid, us.end());
+        state.counters["median_ms"] = *mid / 1000;
+    }
+    state.counters["p99_ms"] = bench::P99Microseconds(us) / 1000;
     if (const char* dir = std::getenv("RR_THEME_SHOTS")) {
         RenderSystem& render = *engine->Get<RenderSystem>();
         d.renderer->Draw(render.lastFrame());
@@ -100,8 +118,8 @@ void BM_ThemeFrame540x960(benchmark::State& state) {
 BENCHMARK(BM_ThemeFrame540x960)
     ->DenseRange(0, 9)
     ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
     ->UseRealTime()
-    ->Repetitions(3)
     ->ReportAggregatesOnly(true);
 
 }  // namespace

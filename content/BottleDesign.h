@@ -45,9 +45,9 @@ struct Shape {
 };
 // Fairground bottles, stout so that each reads at least 40 pixels across
 // from the firing position.
-inline constexpr Shape kBeer{0.31f, 0.80f, 0.10f, 0.42f};
-inline constexpr Shape kWine{0.31f, 0.86f, 0.09f, 0.50f};
-inline constexpr Shape kSoda{0.31f, 0.62f, 0.12f, 0.30f};
+inline constexpr Shape kBeer{0.32f, 0.80f, 0.10f, 0.42f};
+inline constexpr Shape kWine{0.32f, 0.86f, 0.09f, 0.50f};
+inline constexpr Shape kSoda{0.32f, 0.62f, 0.12f, 0.30f};
 inline constexpr float kBottleMass = 0.4f;
 // A fall from the shelf to the ground breaks a bottle; tipping over on the shelf does not.
 inline constexpr float kStrength = 2.2f;

@@ -33,6 +33,9 @@ inline constexpr float kPropStrength = 8.0f;
 
 // Props are thrown a size up, so that they read and can be hit at the range's distance.
 inline constexpr float kPropScale = 1.45f;
+// The bottle is the slimmest prop: thrown a touch larger so that, seen lying
+// in the air, it still reads 40 pixels across.
+inline constexpr float kSlimPropScale = 1.15f;
 
 enum class PropShape { Can, Bottle, Cone, Tv, Tyre, Mailbox, PotPlant, Hydrant, Bin, Ball, Radio };
 
@@ -59,7 +62,7 @@ inline constexpr std::array<Prop, 11> kProps = {{
     {"cityBottle",
      PropShape::Bottle,
      1.0f,
-     1.0f,
+     kSlimPropScale,
      25,
      {0.16f, 0.55f, 0.28f, 1},
      {0.9f, 0.8f, 0.3f, 1}},

@@ -34,9 +34,10 @@ inline constexpr Vec3 kBackboardSize{0.1f, 3.0f, 2.9f};
 // The frame: two legs and a foot.
 inline constexpr float kLegHeight = 0.9f;
 inline constexpr float kLegZ = 0.55f;
-// Popups start at the top of the rings and rise clear of the board, below
-// the HUD's feedback word.
-inline constexpr Vec3 kPopupAt{-0.3f, 2.5f, 0};
+// Popups start just above the rings and rise clear of the board; high enough
+// that, even from where the slow-follow shot ends, they start above the HUD's
+// feedback word.
+inline constexpr Vec3 kPopupAt{-0.3f, 2.6f, 0};
 inline constexpr float kPopupFontSize = 6.0f;
 // However close the camera comes (the slow-follow shot ends a few units from the
 // stand), a popup's line takes at most this share of the screen's height.

@@ -49,12 +49,13 @@ Text* UiKit::Label(RectTransform* rt, const std::string& text, float size, const
     label->color = color;
     label->alignment = align;
     label->wrap = false;
+    // Captions sit on buttons: a tap on the words belongs to the button.
+    label->raycastTarget = false;
     return label;
 }
 
 Text* UiKit::Heading(RectTransform* rt, const std::string& text, float size, const Color& color) {
     Text* label = Label(rt, text, size, color);
-    label->raycastTarget = false;
     label->display = true;
     label->overflow = Text::Overflow::Shrink;
     return label;

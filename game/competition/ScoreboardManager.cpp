@@ -28,6 +28,8 @@ namespace rr {
 namespace {
 constexpr int kTimeBonus[3] = {80, 70, 60};
 constexpr float kRankMoveSeconds = 0.4f;
+// Each of a climb's three steps: aside, past the others, back in.
+constexpr float kClimbStepSeconds = kRankMoveSeconds / 3.0f;
 // Closer than this (reference pixels) a row is already level with its slot.
 constexpr float kSamePlace = 1.0f;
 constexpr float kResultsMoveSeconds = 0.5f;
@@ -166,6 +168,26 @@ void ScoreboardManager::MoveRowTo(ScoreContainer& row, const Vec2& slot, float s
     });
 }
 
+// A climbing row's move, carried from step to step by the steps' callbacks;
+// kept to what fits a tween callback's own room, so that a re-rank in play
+// takes nothing from the heap.
+struct ScoreboardManager::Climb {
+    Ref<ScoreboardManager> self;
+    ScoreContainer* row = nullptr;
+    Vec2 slot{0, 0};
+    int rank = 0;
+    unsigned run = 0;
+
+    // A reset jumps the running step to its end: the row is put back there,
+    // and only its badge is still written, as the whole move's end would.
+    bool GoesOn() const {
+        if (!self) return false;
+        if (self->slideRun_ == run) return true;
+        self->ShowBadge(*row, rank);
+        return false;
+    }
+};
+
 void ScoreboardManager::SlideRowTo(ScoreContainer& row, const Vec2& slot, int rank) {
     if (!row.container || overtakeAside == 0) {
         MoveRowTo(row, slot, kRankMoveSeconds, rank, true);
@@ -175,40 +197,32 @@ void ScoreboardManager::SlideRowTo(ScoreContainer& row, const Vec2& slot, int ra
     Tweens::KillTarget(row.container);
     const Vec2 from = row.container->anchoredPosition();
     const float up = firstPos.y >= thirdPos.y ? 1.0f : -1.0f;
-    const float step = kRankMoveSeconds / 3.0f;
-    Ref<ScoreboardManager> self(this);
-    ScoreContainer* r = &row;
-    const unsigned run = slideRun_;
-    // A reset jumps the running step to its end: the row is put back there,
-    // and only its badge is still written, as the whole move's end would.
-    auto live = [self, r, rank, run] {
-        if (!self) return false;
-        if (self->slideRun_ == run) return true;
-        self->ShowBadge(*r, rank);
-        return false;
-    };
+    const Climb climb{Ref<ScoreboardManager>(this), &row, slot, rank, slideRun_};
+    static_assert(TweenCallback::kInline<Climb>, "a climb's steps must fit a tween callback");
     if ((slot.y - from.y) * up > kSamePlace) {
         const Vec2 aside{slot.x + overtakeAside, from.y};
-        const Vec2 passed{slot.x + overtakeAside, slot.y};
-        UiTweens::AnchorPos(*row.container, aside, step)
+        UiTweens::AnchorPos(*row.container, aside, kClimbStepSeconds)
             .SetEase(Ease::OutQuad)
-            .OnComplete([self, r, rank, live, passed, slot, step] {
-                if (!live()) return;
-                UiTweens::AnchorPos(*r->container, passed, step)
+            .OnComplete([climb] {
+                if (!climb.GoesOn()) return;
+                const Vec2 passed{climb.slot.x + climb.self->overtakeAside, climb.slot.y};
+                UiTweens::AnchorPos(*climb.row->container, passed, kClimbStepSeconds)
                     .SetEase(Ease::InOutQuad)
-                    .OnComplete([self, r, rank, live, slot, step] {
-                        if (!live()) return;
-                        UiTweens::AnchorPos(*r->container, slot, step)
+                    .OnComplete([climb] {
+                        if (!climb.GoesOn()) return;
+                        UiTweens::AnchorPos(*climb.row->container, climb.slot, kClimbStepSeconds)
                             .SetEase(Ease::InQuad)
-                            .OnComplete([self, r, rank] {
-                                if (self) self->ShowBadge(*r, rank);
+                            .OnComplete([climb] {
+                                if (climb.self) climb.self->ShowBadge(*climb.row, climb.rank);
                             });
                     });
             });
         return;
     }
-    UiTweens::AnchorPos(*row.container, slot, step)
-        .SetDelay(step)
+    Ref<ScoreboardManager> self(this);
+    ScoreContainer* r = &row;
+    UiTweens::AnchorPos(*row.container, slot, kClimbStepSeconds)
+        .SetDelay(kClimbStepSeconds)
         .SetEase(Ease::InOutQuad)
         .OnComplete([self, r, rank] {
             if (self) self->ShowBadge(*r, rank);

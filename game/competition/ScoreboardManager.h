@@ -95,6 +95,7 @@ class ScoreboardManager : public Component, public Singleton<ScoreboardManager> 
     // A re-rank's move of one row: a climber steps aside, passes and steps
     // back in; the others wait for it to leave the column, then slide.
     void SlideRowTo(ScoreContainer& row, const Vec2& slot, int rank);
+    struct Climb;
     const char* RacerName(const ScoreContainer& row) const;
 
     // Raised by every reset so that a results board still running stops.

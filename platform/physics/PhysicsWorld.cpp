@@ -142,14 +142,15 @@ struct PhysicsWorld::Impl {
 
     // First, so that every Bullet block of this world comes from the pooled
     // heap, with room for several hundred bodies, shapes, broad-phase nodes
-    // and contacts and for the solver's growing arrays (about 3 MB, taken
+    // and contacts and for the solver's growing arrays (about 4 MB, taken
     // once per program): pieces of a break join without taking from the
-    // system in mid-play.
+    // system in mid-play. The two blocks up to 256 KiB are the solver's
+    // contact and friction rows of a whole boss pile coming down at once.
     bool pooledHeap = [] {
         BulletHeap::Install();
         static const bool reserved =
             (BulletHeap::Reserve(1024, 256), BulletHeap::Reserve(384, 2048),
-             BulletHeap::Reserve(16, 32768), true);
+             BulletHeap::Reserve(16, 32768), BulletHeap::Reserve(2, 262144), true);
         return reserved;
     }();
     btDefaultCollisionConfiguration config;

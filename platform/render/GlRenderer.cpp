@@ -4,16 +4,22 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <span>
 #include <stdexcept>
 #include <string>
 
 #include <glm/gtc/type_ptr.hpp>
 
+#include "platform/render/LightReach.h"
+
 namespace rr {
 
 namespace {
 
-const char* kLitVs = R"(#version 330 core
+// The lit programs are built per variant (see GlRenderer::LitKey), so that a
+// draw pays only for what it uses: each light's term is written out on its
+// own instead of looped over, and a surface without a picture samples none.
+const char* kLitVsHead = R"(#version 330 core
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
@@ -21,9 +27,13 @@ uniform mat4 uModel;
 uniform mat4 uViewProj;
 uniform mat3 uNormalMat;
 uniform float uExtrude;
+uniform vec3 uAmbient;
+uniform vec3 uLightDir[8];
+uniform vec3 uLightColor[8];
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
+out vec3 vLight;
 void main() {
     vec3 n = normalize(uNormalMat * aNormal);
     vec3 w = (uModel * vec4(aPos, 1.0)).xyz + n * uExtrude;
@@ -31,26 +41,21 @@ void main() {
     vNormal = n;
     vUv = aUv;
     gl_Position = uViewProj * vec4(w, 1.0);
-}
 )";
 
-// The lit fragment program is built per set of lights (and once without any
-// lighting), so that a draw pays only for the lights there are: each light's
-// term is written out on its own instead of looped over.
 const char* kLitFsHead = R"(#version 330 core
 in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
+in vec3 vLight;
 uniform vec4 uColor;
 uniform sampler2D uTex;
-uniform int uFlat;
 uniform vec3 uAmbient;
 uniform vec3 uLightPos[8];
 uniform vec3 uLightDir[8];
 uniform vec3 uLightColor[8];
 uniform float uLightRange[8];
 uniform float uLightCos[8];
-uniform int uFog;
 uniform vec3 uFogColor;
 uniform vec2 uFogRange;
 uniform vec3 uCamPos;
@@ -67,30 +72,46 @@ vec3 Spot(int i, vec3 n) {
     return uLightColor[i] * max(dot(n, l), 0.0) * cone * att * att;
 }
 void main() {
-    if (uFlat == 1) { fragColor = uColor; return; }
-    vec4 base = uColor * texture(uTex, vUv);
-    vec3 c = base.rgb;
 )";
-const char* kLitFsTail = R"(    if (uFog == 1) {
-        float f = clamp((length(vWorld - uCamPos) - uFogRange.x) / (uFogRange.y - uFogRange.x), 0.0, 1.0);
-        c = mix(c, uFogColor, f);
-    }
-    fragColor = vec4(c, base.a);
-}
+const char* kLitFsFog =
+    R"(    float f = clamp((length(vWorld - uCamPos) - uFogRange.x) / (uFogRange.y - uFogRange.x), 0.0, 1.0);
+    c = mix(c, uFogColor, f);
 )";
 
-// `kinds`: 'D' for a directional light, 'S' for a spot or point light, in
-// the order of the frame's lights; `unlit` leaves lighting out altogether.
-std::string LitFragmentSource(bool unlit, std::string_view kinds) {
+std::string LitVertexSource(const GlRenderer::LitKey& key) {
+    std::string vs = kLitVsHead;
+    if (key.vertexSun()) {
+        // Faceted meshes: the sun is the same across each triangle.
+        vs += "    vLight = uAmbient;\n";
+        for (int i = 0; i < key.lights(); ++i)
+            if (!key.spot(i))
+                vs += "    vLight += uLightColor[" + std::to_string(i) +
+                      "] * max(dot(n, -uLightDir[" + std::to_string(i) + "]), 0.0);\n";
+    } else {
+        vs += "    vLight = vec3(0.0);\n";
+    }
+    vs += "}\n";
+    return vs;
+}
+
+std::string LitFragmentSource(const GlRenderer::LitKey& key) {
     std::string fs = kLitFsHead;
-    if (!unlit) {
-        fs += "    vec3 n = normalize(vNormal);\n    vec3 light = uAmbient;\n";
-        for (size_t i = 0; i < kinds.size(); ++i)
-            fs += std::string("    light += ") + (kinds[i] == 'D' ? "Directional(" : "Spot(") +
+    if (key.flat()) return fs + "    fragColor = uColor;\n}\n";
+    fs += key.textured() ? "    vec4 base = uColor * texture(uTex, vUv);\n"
+                         : "    vec4 base = uColor;\n";
+    fs += "    vec3 c = base.rgb;\n";
+    if (!key.unlit()) {
+        fs += "    vec3 n = normalize(vNormal);\n";
+        fs += key.vertexSun() ? "    vec3 light = vLight;\n" : "    vec3 light = uAmbient;\n";
+        for (int i = 0; i < key.lights(); ++i) {
+            if (key.vertexSun() && !key.spot(i)) continue;
+            fs += std::string("    light += ") + (key.spot(i) ? "Spot(" : "Directional(") +
                   std::to_string(i) + ", n);\n";
+        }
         fs += "    c *= light;\n";
     }
-    fs += kLitFsTail;
+    if (key.fog()) fs += kLitFsFog;
+    fs += "    fragColor = vec4(c, base.a);\n}\n";
     return fs;
 }
 
@@ -159,13 +180,11 @@ void SetColor(int loc, const Color& c) {
 
 }  // namespace
 
-GlRenderer::LitProgram& GlRenderer::Lit(bool unlit, std::string_view kinds) {
-    variantKey_.assign(unlit ? "U" : "L");
-    if (!unlit) variantKey_.append(kinds);
-    auto it = lit_.find(variantKey_);
+GlRenderer::LitProgram& GlRenderer::Lit(LitKey key) {
+    auto it = lit_.find(key.bits);
     if (it != lit_.end()) return it->second;
-    LitProgram& p = lit_[variantKey_];
-    p.id = Link(kLitVs, LitFragmentSource(unlit, kinds).c_str());
+    LitProgram& p = lit_[key.bits];
+    p.id = Link(LitVertexSource(key).c_str(), LitFragmentSource(key).c_str());
     auto u = [&](const char* n) { return glGetUniformLocation(p.id, n); };
     p.model = u("uModel");
     p.viewProj = u("uViewProj");
@@ -173,14 +192,12 @@ GlRenderer::LitProgram& GlRenderer::Lit(bool unlit, std::string_view kinds) {
     p.extrude = u("uExtrude");
     p.color = u("uColor");
     p.tex = u("uTex");
-    p.flat = u("uFlat");
     p.ambient = u("uAmbient");
     p.lightPos = u("uLightPos");
     p.lightDir = u("uLightDir");
     p.lightColor = u("uLightColor");
     p.lightRange = u("uLightRange");
     p.lightCos = u("uLightCos");
-    p.fog = u("uFog");
     p.fogColor = u("uFogColor");
     p.fogRange = u("uFogRange");
     p.camPos = u("uCamPos");
@@ -188,7 +205,9 @@ GlRenderer::LitProgram& GlRenderer::Lit(bool unlit, std::string_view kinds) {
 }
 
 GlRenderer::GlRenderer() {
-    Lit(true, {});  // a shader that does not build shows at once, not mid-game
+    // A shader that does not build shows at once, not mid-game.
+    Lit(LitKey::Make({.unlit = true}));
+    Lit(LitKey::Make({.lights = 1, .spots = 0b1, .fog = true, .textured = true}));
     quad_.id = Link(kQuadVs, kQuadFs);
     quad_.viewProj = glGetUniformLocation(quad_.id, "uViewProj");
     quad_.tex = glGetUniformLocation(quad_.id, "uTex");
@@ -280,45 +299,69 @@ unsigned GlRenderer::Bind(const std::shared_ptr<Texture>& texture) {
     return g.tex;
 }
 
-void GlRenderer::UseLit(const FrameData& frame, const FrameData::View& view, bool unlit) {
-    LitProgram& p = Lit(unlit, kinds_);
+GlRenderer::LitKey GlRenderer::LitKey::Make(const Parts& parts) {
+    LitKey key;
+    if (parts.flat) {
+        key.bits = kFlat;
+        return key;
+    }
+    if (parts.fog) key.bits |= kFog;
+    if (parts.textured) key.bits |= kTextured;
+    if (parts.unlit) {
+        key.bits |= kUnlit;
+        return key;
+    }
+    const int n = std::clamp(parts.lights, 0, kMaxLights);
+    const uint32_t spots = parts.spots & ((1u << n) - 1);
+    key.bits |= static_cast<uint32_t>(n) << 8 | spots << 16;
+    // Worked out at the corners only when there is a sun to work out.
+    if (parts.vertexSun && spots != (1u << n) - 1) key.bits |= kVertexSun;
+    return key;
+}
+
+void GlRenderer::UseLit(const FrameData& frame, const FrameData::View& view, LitKey key,
+                        uint32_t lights) {
+    LitProgram& p = Lit(key);
     if (cur_ != &p) {
         glUseProgram(p.id);
         cur_ = &p;
     }
-    if (p.viewSerial == viewSerial_) return;
-    // First use of this program in this view: the view's and the lights' values.
-    p.viewSerial = viewSerial_;
-    const Mat4 vp = view.projection * view.view;
-    glUniformMatrix4fv(p.viewProj, 1, GL_FALSE, glm::value_ptr(vp));
-    glUniform1i(p.tex, 0);
-    glUniform3f(p.ambient, frame.ambient.r, frame.ambient.g, frame.ambient.b);
-    const int n = static_cast<int>(kinds_.size());
+    if (p.viewSerial != viewSerial_) {
+        // First use of this program in this view: the view's values.
+        p.viewSerial = viewSerial_;
+        p.lights = ~uint32_t{0};
+        const Mat4 vp = view.projection * view.view;
+        glUniformMatrix4fv(p.viewProj, 1, GL_FALSE, glm::value_ptr(vp));
+        glUniform1i(p.tex, 0);
+        glUniform3f(p.ambient, frame.ambient.r, frame.ambient.g, frame.ambient.b);
+        glUniform3f(p.fogColor, frame.fogColor.r, frame.fogColor.g, frame.fogColor.b);
+        glUniform2f(p.fogRange, frame.fogStart, frame.fogEnd);
+        glUniform3f(p.camPos, view.position.x, view.position.y, view.position.z);
+        glUniform1f(p.extrude, 0);
+    }
+    if (key.lights() == 0 || p.lights == lights) return;
+    // The lights that reach this draw, packed in the frame's order.
+    p.lights = lights;
     float pos[kMaxLights * 3], dir[kMaxLights * 3], col[kMaxLights * 3], range[kMaxLights],
         cosv[kMaxLights];
-    for (int i = 0; i < n; ++i) {
-        const auto& l = frame.lights[static_cast<size_t>(i)];
+    int n = 0;
+    for (size_t i = 0; i < frame.lights.size() && i < kMaxLights; ++i) {
+        if (!(lights >> i & 1)) continue;
+        const auto& l = frame.lights[i];
         for (int k = 0; k < 3; ++k) {
-            pos[i * 3 + k] = l.position[k];
-            dir[i * 3 + k] = l.direction[k];
-            col[i * 3 + k] = l.color[k];
+            pos[n * 3 + k] = l.position[k];
+            dir[n * 3 + k] = l.direction[k];
+            col[n * 3 + k] = l.color[k];
         }
-        range[i] = l.range;
-        cosv[i] = l.cosHalfAngle;
+        range[n] = l.range;
+        cosv[n] = l.cosHalfAngle;
+        ++n;
     }
-    if (n > 0 && !unlit) {
-        glUniform3fv(p.lightPos, n, pos);
-        glUniform3fv(p.lightDir, n, dir);
-        glUniform3fv(p.lightColor, n, col);
-        glUniform1fv(p.lightRange, n, range);
-        glUniform1fv(p.lightCos, n, cosv);
-    }
-    glUniform1i(p.fog, frame.fog ? 1 : 0);
-    glUniform3f(p.fogColor, frame.fogColor.r, frame.fogColor.g, frame.fogColor.b);
-    glUniform2f(p.fogRange, frame.fogStart, frame.fogEnd);
-    glUniform3f(p.camPos, view.position.x, view.position.y, view.position.z);
-    glUniform1f(p.extrude, 0);
-    glUniform1i(p.flat, 0);
+    glUniform3fv(p.lightPos, n, pos);
+    glUniform3fv(p.lightDir, n, dir);
+    glUniform3fv(p.lightColor, n, col);
+    glUniform1fv(p.lightRange, n, range);
+    glUniform1fv(p.lightCos, n, cosv);
 }
 
 void GlRenderer::DrawView(const FrameData& frame, const FrameData::View& view) {
@@ -340,16 +383,27 @@ void GlRenderer::DrawView(const FrameData& frame, const FrameData::View& view) {
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     ++viewSerial_;
-    kinds_.clear();
-    const size_t lights = std::min<size_t>(frame.lights.size(), kMaxLights);
-    for (size_t i = 0; i < lights; ++i)
-        kinds_ += frame.lights[i].type == LightType::Directional ? 'D' : 'S';
+    const size_t lightCount = std::min<size_t>(frame.lights.size(), kMaxLights);
+    const std::span<const FrameData::LightItem> frameLights(frame.lights.data(), lightCount);
     glActiveTexture(GL_TEXTURE0);
 
     auto drawItem = [&](const FrameData::MeshItem& it) {
         const GpuMesh& g = Upload(*it.mesh);
         if (g.count == 0) return;
-        UseLit(frame, view, it.material->unlit);
+        const Material& m = *it.material;
+        LitKey::Parts parts{.unlit = m.unlit,
+                            .fog = frame.fog,
+                            .textured = m.baseMap() && m.baseMap() != Texture::White(),
+                            .vertexSun = it.mesh->faceted()};
+        // Only the lights whose reach touches the mesh: the rest add nothing there.
+        const uint32_t lights =
+            m.unlit ? 0 : LightsReaching(frameLights, it.mesh->bounds().Transformed(it.model));
+        for (size_t i = 0; i < lightCount; ++i) {
+            if (!(lights >> i & 1)) continue;
+            if (frameLights[i].type != LightType::Directional) parts.spots |= 1u << parts.lights;
+            ++parts.lights;
+        }
+        UseLit(frame, view, LitKey::Make(parts), lights);
         glUniformMatrix4fv(cur_->model, 1, GL_FALSE, glm::value_ptr(it.model));
         const glm::mat3 nm = glm::transpose(glm::inverse(glm::mat3(it.model)));
         glUniformMatrix3fv(cur_->normalMat, 1, GL_FALSE, glm::value_ptr(nm));
@@ -369,9 +423,7 @@ void GlRenderer::DrawView(const FrameData& frame, const FrameData::View& view) {
     if (!view.outlines.empty()) {
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-        // Flat colour only: the program without lighting does.
-        UseLit(frame, view, true);
-        glUniform1i(cur_->flat, 1);
+        UseLit(frame, view, LitKey::Make({.flat = true}), 0);
         for (const auto& o : view.outlines) {
             const GpuMesh& g = Upload(*o.mesh);
             glUniformMatrix4fv(cur_->model, 1, GL_FALSE, glm::value_ptr(o.model));
@@ -393,7 +445,6 @@ void GlRenderer::DrawView(const FrameData& frame, const FrameData::View& view) {
                 ++stats_.drawCalls;
             }
         }
-        glUniform1i(cur_->flat, 0);
     }
 
     if (!view.transparent.empty()) {

@@ -34,6 +34,33 @@ class GlRenderer : public RenderBackend {
     };
     const Stats& stats() const { return stats_; }
 
+    // Which lit program a draw takes: with or without lighting, fog and a
+    // picture, the sun worked out per corner or per pixel, and the lights
+    // that reach the draw in the frame's order (spot or point: bit set).
+    struct LitKey {
+        struct Parts {
+            bool unlit = false;
+            bool flat = false;  // one colour, nothing else (outlines)
+            int lights = 0;
+            uint32_t spots = 0;
+            bool fog = false;
+            bool textured = false;
+            bool vertexSun = false;  // the mesh is faceted
+        };
+        static LitKey Make(const Parts& parts);
+
+        uint32_t bits = 0;
+        bool unlit() const { return bits & kUnlit; }
+        bool flat() const { return bits & kFlat; }
+        bool fog() const { return bits & kFog; }
+        bool textured() const { return bits & kTextured; }
+        bool vertexSun() const { return bits & kVertexSun; }
+        int lights() const { return static_cast<int>(bits >> 8 & 0xff); }
+        bool spot(int i) const { return bits >> (16 + i) & 1; }
+
+        static constexpr uint32_t kUnlit = 1, kFlat = 2, kFog = 4, kTextured = 8, kVertexSun = 16;
+    };
+
   private:
     struct GpuMesh {
         unsigned vao = 0, vbo = 0, ebo = 0;
@@ -48,9 +75,10 @@ class GlRenderer : public RenderBackend {
     };
     struct LitProgram {
         unsigned id = 0;
-        int model, viewProj, normalMat, extrude, color, tex, flat, ambient, lightPos, lightDir,
-            lightColor, lightRange, lightCos, fog, fogColor, fogRange, camPos;
+        int model, viewProj, normalMat, extrude, color, tex, ambient, lightPos, lightDir,
+            lightColor, lightRange, lightCos, fogColor, fogRange, camPos;
         uint64_t viewSerial = 0;  // the view its frame values were last set for
+        uint32_t lights = 0;      // the frame's lights its arrays hold, bit i light i
     };
     struct QuadProgram {
         unsigned id = 0;
@@ -61,16 +89,15 @@ class GlRenderer : public RenderBackend {
     unsigned Bind(const std::shared_ptr<Texture>& texture);
     void DrawView(const FrameData& frame, const FrameData::View& view);
     void DrawList(const rr::DrawList& list, const Mat4& viewProj, bool depthTest);
-    // The lit program for these lights (or without lighting), built on first use.
-    LitProgram& Lit(bool unlit, std::string_view kinds);
-    // Makes it current, with the view's values set once per view.
-    void UseLit(const FrameData& frame, const FrameData::View& view, bool unlit);
+    // The lit program for this variant, built on first use.
+    LitProgram& Lit(LitKey key);
+    // Makes it current, with the view's values set once per view and the
+    // arrays holding `lights` (bit i: the frame's light i).
+    void UseLit(const FrameData& frame, const FrameData::View& view, LitKey key, uint32_t lights);
     void Evict();
 
-    std::unordered_map<std::string, LitProgram> lit_;
+    std::unordered_map<uint32_t, LitProgram> lit_;
     LitProgram* cur_ = nullptr;
-    std::string kinds_;       // this view's lights, 'D' directional, 'S' spot or point
-    std::string variantKey_;  // scratch for looking a program up
     uint64_t viewSerial_ = 0;
     QuadProgram quad_;
     unsigned quadVao_ = 0, quadVbo_ = 0, quadEbo_ = 0;

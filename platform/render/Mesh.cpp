@@ -130,6 +130,11 @@ void Mesh::Set(std::vector<Vertex> vertices, std::vector<uint32_t> indices) {
         }
         bounds_ = Bounds::FromMinMax(lo, hi);
     }
+    faceted_ = true;
+    for (size_t i = 0; i + 2 < indices_.size() && faceted_; i += 3) {
+        const Vec3& n = vertices_[indices_[i]].normal;
+        faceted_ = vertices_[indices_[i + 1]].normal == n && vertices_[indices_[i + 2]].normal == n;
+    }
     if (id_ == 0) id_ = g_nextMeshId++;
     ++version_;
 }

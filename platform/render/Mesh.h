@@ -35,6 +35,10 @@ class Mesh {
     const Bounds& bounds() const { return bounds_; }
     uint64_t version() const { return version_; }
     uint64_t id() const { return id_; }
+    // Whether every triangle's corners share one normal (boxes, planes, cut
+    // shapes): light that depends on the normal alone is then the same across
+    // each triangle and can be worked out at its corners.
+    bool faceted() const { return faceted_; }
 
     // Throws std::invalid_argument when an index is past the vertices or the
     // index count is not a multiple of three.
@@ -57,6 +61,7 @@ class Mesh {
     std::vector<Vertex> vertices_;
     std::vector<uint32_t> indices_;
     Bounds bounds_;
+    bool faceted_ = true;
     uint64_t version_ = 0;
     uint64_t id_ = 0;
 };

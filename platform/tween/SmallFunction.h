@@ -16,6 +16,12 @@ class SmallFunction;
 template <class R, class... A, size_t Capacity>
 class SmallFunction<R(A...), Capacity> {
   public:
+    // Whether a callable of type F is kept inline (no heap block).
+    template <class F>
+    static constexpr bool kInline =
+        sizeof(F) <= Capacity &&
+        alignof(F) <= alignof(std::max_align_t) && std::is_nothrow_move_constructible_v<F>;
+
     SmallFunction() = default;
     SmallFunction(std::nullptr_t) {}
     template <class F, class D = std::decay_t<F>,
@@ -69,11 +75,6 @@ class SmallFunction<R(A...), Capacity> {
         void (*move)(void* from, void* to);  // move-constructs into `to`, destroys `from`
         void (*destroy)(void*);
     };
-
-    template <class F>
-    static constexpr bool kInline =
-        sizeof(F) <= Capacity &&
-        alignof(F) <= alignof(std::max_align_t) && std::is_nothrow_move_constructible_v<F>;
 
     template <class F>
     static const Ops* InlineOps() {

@@ -147,6 +147,11 @@ Font::Face& Font::FaceFor(float pixelSize) {
     return *faces_.back();
 }
 
+bool Font::Provides(char32_t c) {
+    Face& f = faces_.empty() ? FaceFor(static_cast<float>(kSteps.front())) : *faces_.front();
+    return TTF_GlyphIsProvided32(static_cast<TTF_Font*>(f.ttf), c) != 0;
+}
+
 const Font::Glyph& Font::GetGlyph(Face& f, char32_t c) {
     if (auto it = f.glyphs.find(c); it != f.glyphs.end()) return it->second;
     TTF_Font* ttf = static_cast<TTF_Font*>(f.ttf);

@@ -53,6 +53,8 @@ class Font {
     // The face to draw text of `pixelSize` screen pixels with.
     Face& FaceFor(float pixelSize);
     const Glyph& GetGlyph(Face& face, char32_t c);
+    // Whether the font draws `c` itself; others show as its replacement mark.
+    bool Provides(char32_t c);
 
     // Width of one line of plain text at `size` units (no tags, no wrapping).
     float MeasureLine(std::u32string_view text, float size);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "content/ThemeDesign.h"
+#include "game/targets/TargetsManager.h"
 #include "game/targets/ThemeManager.h"
 #include "platform/core/Screen.h"
 #include "platform/render/Camera.h"
@@ -35,18 +36,34 @@ struct PixelBox {
     float across() const { return std::min(width, height); }
 };
 
-// Theme kind k played from the first stage's firing position on a 540x960
-// screen: every target the renderer draws for the player's first stand (the
-// city's props while they fly), measured on screen.
-class TargetSizeTest : public FlowTest, public ::testing::WithParamInterface<int> {
+struct StandCase {
+    int kind;
+    int stage;  // 0 ... 2
+};
+
+// Theme kind k played from a stage's firing position on a 540x960 screen:
+// every target the renderer draws for the player's stand of that stage (the
+// city's props while they fly), measured on screen. Each stage raises the
+// theme's next set of targets.
+class TargetSizeTest : public FlowTest, public ::testing::WithParamInterface<StandCase> {
   protected:
     void SetUp() override {
         Screen::width = 540;
         Screen::height = 960;
         render_ = &engine.Add<RenderSystem>(engine);
-        store.SetInt(ThemeManager::kThemeKey, GetParam());
+        store.SetInt(ThemeManager::kThemeKey, GetParam().kind);
         Build();
         PlayToFirstStage();
+        // The stands before this one go down as if cleared; the course moves on.
+        for (int stage = 1; stage <= GetParam().stage; ++stage) {
+            game().SetGameState(GameState::SHOOTING_END);
+            TargetsManager::Instance->GetDownTarget(Stand(stage - 1));
+            ASSERT_TRUE(RunUntil([&] {
+                return game().currentStage == stage &&
+                       game().gameState == GameState::SHOOTING_START;
+            })) << "stage "
+                << stage + 1 << " never began";
+        }
     }
 
     // The targets shown under `o` (not inside another target).
@@ -110,13 +127,13 @@ class TargetSizeTest : public FlowTest, public ::testing::WithParamInterface<int
         return {x1 - x0, y1 - y0};
     }
 
-    // The smallest target seen across `seconds` of play at stage 1.
+    // The smallest target seen across `seconds` of play at the case's stage.
     PixelBox Smallest(double seconds, std::string& which, int& seen) {
         PixelBox smallest{1e9f, 1e9f};
         for (double t = 0; t < seconds; t += 0.1) {
             Seconds(0.1);
             std::vector<GameObject*> found;
-            CollectTargets(Stand(0), found);
+            CollectTargets(Stand(GetParam().stage), found);
             for (GameObject* o : engine.scene().FindAllWithTag("cityTarget"))
                 if (o->activeInHierarchy()) found.push_back(o);
             FrameData frame;
@@ -139,20 +156,30 @@ class TargetSizeTest : public FlowTest, public ::testing::WithParamInterface<int
     RenderSystem* render_ = nullptr;
 };
 
-TEST_P(TargetSizeTest, EveryTargetAtTheFirstStandIsAtLeastFortyPixelsAcross) {
+TEST_P(TargetSizeTest, EveryTargetAtTheStandIsAtLeastFortyPixelsAcross) {
+    if (HasFatalFailure()) return;
     std::string which;
     int seen = 0;
     const PixelBox box = Smallest(1.5, which, seen);
-    const char* theme = design::themes::kLooks[static_cast<size_t>(GetParam())].name;
-    ASSERT_GT(seen, 0) << theme << ": no target drawn";
-    std::printf("%s: %s %.1f x %.1f px\n", theme, which.c_str(), box.width, box.height);
-    EXPECT_GE(box.across(), 40.0f)
-        << theme << ": " << which << " is " << box.width << " x " << box.height << " px";
+    const char* theme = design::themes::kLooks[static_cast<size_t>(GetParam().kind)].name;
+    const int stage = GetParam().stage + 1;
+    ASSERT_GT(seen, 0) << theme << " stage " << stage << ": no target drawn";
+    std::printf("%s stage %d: %s %.1f x %.1f px\n", theme, stage, which.c_str(), box.width,
+                box.height);
+    EXPECT_GE(box.across(), 40.0f) << theme << " stage " << stage << ": " << which << " is "
+                                   << box.width << " x " << box.height << " px";
 }
 
-INSTANTIATE_TEST_SUITE_P(Themes, TargetSizeTest, ::testing::Range(0, design::themes::kThemeCount),
-                         ::rr::test::NamedBy([](int kind) {
-                             return ::rr::test::CaseName("kind", kind);
+std::vector<StandCase> EveryStand() {
+    std::vector<StandCase> out;
+    for (int kind = 0; kind < design::themes::kThemeCount; ++kind)
+        for (int stage = 0; stage < 3; ++stage) out.push_back({kind, stage});
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Themes, TargetSizeTest, ::testing::ValuesIn(EveryStand()),
+                         ::rr::test::NamedBy([](const StandCase& c) {
+                             return ::rr::test::CaseName("kind", c.kind, "stage", c.stage + 1);
                          }));
 
 }  // namespace

@@ -23,15 +23,17 @@ TEST(Mesh, PrimitivesHaveTheirSizesAndFaceOutwards) {
     struct Case {
         PrimitiveType type;
         Vec3 size;
+        bool faceted;
     };
-    for (Case c : {Case{PrimitiveType::Cube, {1, 1, 1}},
-                   {PrimitiveType::Sphere, {1, 1, 1}},
-                   {PrimitiveType::Cylinder, {1, 2, 1}},
-                   {PrimitiveType::Capsule, {1, 2, 1}},
-                   {PrimitiveType::Plane, {10, 0, 10}},
-                   {PrimitiveType::Quad, {1, 1, 0}}}) {
+    for (Case c : {Case{PrimitiveType::Cube, {1, 1, 1}, true},
+                   {PrimitiveType::Sphere, {1, 1, 1}, false},
+                   {PrimitiveType::Cylinder, {1, 2, 1}, false},
+                   {PrimitiveType::Capsule, {1, 2, 1}, false},
+                   {PrimitiveType::Plane, {10, 0, 10}, true},
+                   {PrimitiveType::Quad, {1, 1, 0}, true}}) {
         auto m = Mesh::Build(c.type);
         SCOPED_TRACE(m->name);
+        EXPECT_EQ(m->faceted(), c.faceted);
         for (int k = 0; k < 3; ++k) EXPECT_NEAR(m->bounds().size[k], c.size[k], 1e-4f);
         EXPECT_NEAR(glm::length(m->bounds().center), 0, 1e-4f);
         ASSERT_GT(m->triangleCount(), 0u);

@@ -235,6 +235,49 @@ TEST_F(ScreenshotTest, CloseUpCameraDrawsInItsViewportOverTheUi) {
     EXPECT_LT(outside.g, 5);
 }
 
+TEST_F(ScreenshotTest, ALampLightsWhatItReachesAndLeavesTheRestToTheSun) {
+    Engine engine;
+    auto& render = engine.Add<RenderSystem>(engine);
+    render.SetBackend(renderer_.get());
+    Scene& scene = engine.scene();
+    GameObject* cam = scene.CreateObject("cam");
+    cam->transform().SetPosition({0, 0, -6});
+    auto* camera = cam->AddComponent<Camera>();
+    camera->clearColor = {0, 0, 0, 1};
+    GameObject* sun = scene.CreateObject("sun");
+    sun->transform().SetEulerAngles({30, 20, 0});
+    sun->AddComponent<Light>()->intensity = 0.5f;
+    // A lamp in front of the right cube whose range stops short of the left one.
+    GameObject* lamp = scene.CreateObject("lamp");
+    lamp->transform().SetPosition({1.2f, 0, -1.5f});
+    auto* light = lamp->AddComponent<Light>();
+    light->type = LightType::Point;
+    light->intensity = 2;
+    light->range = 2;
+    auto grey = Material::Make("grey", {0.5f, 0.5f, 0.5f, 1});
+    for (float x : {-1.2f, 1.2f}) {
+        GameObject* cube = scene.CreateObject("cube");
+        cube->transform().SetPosition({x, 0, 0});
+        cube->AddComponent<MeshRenderer>(Mesh::Primitive(PrimitiveType::Cube), grey);
+    }
+    scene.Load();
+    auto face = [&](float x) {
+        const Vec3 p = camera->WorldToScreenPoint({x, 0, -0.5f});
+        return At(static_cast<int>(p.x), static_cast<int>(p.y));
+    };
+    engine.Step(1.0f / 60.0f);
+    Capture();
+    const Rgb left = face(-1.2f), right = face(1.2f);
+    light->intensity = 0;
+    engine.Step(1.0f / 60.0f);
+    Capture();
+    const Rgb leftSunOnly = face(-1.2f), rightSunOnly = face(1.2f);
+    EXPECT_GT(leftSunOnly.r, 20) << "the sun lights the faces";
+    EXPECT_EQ(rightSunOnly.r, leftSunOnly.r);
+    EXPECT_EQ(left.r, leftSunOnly.r);
+    EXPECT_GT(right.r, leftSunOnly.r + 40) << "the lamp lights the cube it reaches";
+}
+
 }  // namespace
 }  // namespace rr
 

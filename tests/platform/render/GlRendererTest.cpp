@@ -1,0 +1,33 @@
+#include <gtest/gtest.h>
+
+#include "platform/render/GlRenderer.h"
+
+namespace rr {
+namespace {
+
+using Key = GlRenderer::LitKey;
+
+TEST(GlRenderer, LitVariantsKeepOnlyWhatChangesTheirShader) {
+    // Outlines: one colour whatever else is asked.
+    EXPECT_EQ(Key::Make({.flat = true}).bits,
+              Key::Make({.unlit = true, .flat = true, .lights = 3, .fog = true}).bits);
+    // Without lighting the lights and the sun do not matter; fog and picture do.
+    const Key unlit = Key::Make({.unlit = true, .lights = 2, .spots = 2, .fog = true});
+    EXPECT_EQ(unlit.bits, Key::Make({.unlit = true, .fog = true, .vertexSun = true}).bits);
+    EXPECT_EQ(unlit.lights(), 0);
+    EXPECT_TRUE(unlit.fog());
+    EXPECT_FALSE(unlit.textured());
+    // The order of sun and lamps is kept; spot bits past the count are dropped.
+    const Key lit = Key::Make({.lights = 3, .spots = 0b1010, .vertexSun = true});
+    EXPECT_EQ(lit.lights(), 3);
+    EXPECT_FALSE(lit.spot(0));
+    EXPECT_TRUE(lit.spot(1));
+    EXPECT_FALSE(lit.spot(2));
+    EXPECT_TRUE(lit.vertexSun());
+    // With lamps only there is no sun to work out at the corners.
+    EXPECT_FALSE(Key::Make({.lights = 2, .spots = 0b11, .vertexSun = true}).vertexSun());
+    EXPECT_NE(Key::Make({.lights = 1}).bits, Key::Make({.lights = 1, .spots = 1}).bits);
+}
+
+}  // namespace
+}  // namespace rr
