@@ -3,7 +3,8 @@
 // allocation notes its call stack in a fixed table (no allocation of its
 // own), and DumpAllocationSites prints the commonest stacks as module+offset
 // lines for `addr2line -f -C -i -e MODULE OFFSET`. Benchmarks record when
-// RR_ALLOC_SITES is set in the environment.
+// RR_ALLOC_SITES is set in the environment: the steady frames' allocations,
+// or with RR_ALLOC_SITES=events those of the worst frame with events.
 #include <dlfcn.h>
 #include <execinfo.h>
 
@@ -12,6 +13,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
 
 namespace rr::bench {
 
@@ -59,15 +61,26 @@ inline void RecordSite() {
     t_inAllocationSite = false;
 }
 
+// The worst frame with events is the one looked into.
+inline bool EventSitesWanted() {
+    static const bool wanted = [] {
+        const char* v = std::getenv("RR_ALLOC_SITES");
+        return v && std::string_view(v) == "events";
+    }();
+    return wanted;
+}
+
 inline void StartRecordingSites() {
     if (AllocationSitesWanted()) g_recordAllocationSites = true;
 }
 
 // Ends a frame: its stacks are kept, or dropped when the frame is not the
 // kind being looked into.
-inline void EndSiteFrame(bool keep) {
+// A frame kept `alone` replaces what was kept before it.
+inline void EndSiteFrame(bool keep, bool alone = false) {
     if (!g_recordAllocationSites.load(std::memory_order_relaxed)) return;
     for (auto& site : g_allocationSites) {
+        if (keep && alone) site.count = 0;
         if (keep) site.count += site.pending;
         site.pending = 0;
     }

@@ -30,7 +30,10 @@ class FrameAllocations {
         const bool changed = scene_.structureVersion() != version_;
         const bool steady = !changed && !changedBefore_;
         changedBefore_ = changed;
-        EndSiteFrame(steady);
+        if (EventSitesWanted())
+            EndSiteFrame(!steady && n > worstEvent_, true);
+        else
+            EndSiteFrame(steady);
         if (steady) {
             ++steadyFrames_;
             steadyAllocs_ += n;
@@ -47,7 +50,9 @@ class FrameAllocations {
     // Sets the counters; a steady frame that allocated makes the run an
     // error whose message carries the figures (an error hides counters).
     void Report(benchmark::State& state, double medianUs, double p99Us) const {
-        DumpAllocationSites("steady frames of the benchmark below");
+        DumpAllocationSites(EventSitesWanted()
+                                ? "the worst frame with events of the benchmark below"
+                                : "steady frames of the benchmark below");
         const auto per = [](long long a, long long f) {
             return f ? static_cast<double>(a) / static_cast<double>(f) : 0.0;
         };

@@ -92,7 +92,8 @@ void BuildBonusContent(Engine& engine, GameObject& managers, const SoundLibrary*
     // levels' scenery: they go with the themes' scenery, hidden during a boss level.
     if (auto* themes = managers.GetComponent<ThemeManager>(); themes && themes->themeParent)
         if (GameObject* course = scene.Find("Course"))
-            for (Transform* part : std::vector<Transform*>(course->transform().children())) {
+            for (Transform* part : std::vector<Transform*>(course->transform().children().begin(),
+                                                           course->transform().children().end())) {
                 const std::string& name = part->gameObject()->name;
                 if (name == "finishGate" || name.starts_with("backstop") || name == "berm")
                     part->SetParent(&themes->themeParent->transform(), true);

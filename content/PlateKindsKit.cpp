@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <iterator>
 #include <map>
 
 #include "game/targets/Destruction.h"
@@ -47,13 +48,17 @@ Vec3 RingPoint(Axis axis, float radius, float angle) {
 
 std::shared_ptr<Mesh> PlateKindsKit::Baked(PrimitiveType shape, const Vec3& scale,
                                            const Vec3& euler, const Vec3& offset) {
-    static std::map<std::string, std::shared_ptr<Mesh>> baked;
-    const std::string key =
-        fmt::format("{} {:.4f},{:.4f},{:.4f} {:.2f},{:.2f},{:.2f} {:.4f},{:.4f},{:.4f}",
-                    static_cast<int>(shape), scale.x, scale.y, scale.z, euler.x, euler.y, euler.z,
-                    offset.x, offset.y, offset.z);
+    static std::map<std::string, std::shared_ptr<Mesh>, std::less<>> baked;
+    // Written in place, so that finding a mesh already baked takes no heap.
+    fmt::memory_buffer buf;
+    fmt::format_to(std::back_inserter(buf),
+                   "{} {:.4f},{:.4f},{:.4f} {:.2f},{:.2f},{:.2f} {:.4f},{:.4f},{:.4f}",
+                   static_cast<int>(shape), scale.x, scale.y, scale.z, euler.x, euler.y, euler.z,
+                   offset.x, offset.y, offset.z);
+    const std::string_view view(buf.data(), buf.size());
+    if (auto it = baked.find(view); it != baked.end()) return it->second;
+    const std::string key(view);
     auto& slot = baked[key];
-    if (slot) return slot;
     const Mesh& unit = *Mesh::Primitive(shape);
     const Quat turn = math::EulerToQuat(euler);
     std::vector<Vertex> vertices = unit.vertices();

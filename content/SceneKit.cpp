@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <iterator>
+
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Material.h"
@@ -34,14 +36,17 @@ GameObject* SceneKit::Tube(const std::string& name, GameObject* parent, const Ve
 }
 
 std::shared_ptr<Material> SceneKit::MaterialFor(const Color& color, bool unlit) {
-    const std::string key =
-        fmt::format("{:.3f},{:.3f},{:.3f},{:.3f},{}", color.r, color.g, color.b, color.a, unlit);
-    auto& slot = materials_[key];
-    if (!slot) {
-        slot = Material::Make(key, color);
-        slot->unlit = unlit;
-        slot->transparent = color.a < 1.0f;
-    }
+    // The key is written in place: a copy made in play asks for materials
+    // already made, and finds them without a string on the heap.
+    fmt::memory_buffer buf;
+    fmt::format_to(std::back_inserter(buf), "{:.3f},{:.3f},{:.3f},{:.3f},{}", color.r, color.g,
+                   color.b, color.a, unlit);
+    const std::string_view key(buf.data(), buf.size());
+    if (auto it = materials_.find(key); it != materials_.end()) return it->second;
+    auto& slot = materials_[std::string(key)];
+    slot = Material::Make(std::string(key), color);
+    slot->unlit = unlit;
+    slot->transparent = color.a < 1.0f;
     return slot;
 }
 

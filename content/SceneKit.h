@@ -39,7 +39,7 @@ class SceneKit {
 
   private:
     Scene& scene_;
-    std::map<std::string, std::shared_ptr<Material>> materials_;
+    std::map<std::string, std::shared_ptr<Material>, std::less<>> materials_;
     std::map<std::string, std::shared_ptr<Material>> named_;
 };
 

@@ -69,7 +69,8 @@ void ArcheryTarget::ExecuteTarget() {
     if (auto* shape = GetComponent<MeshCollider>()) shape->SetEnabled(false);
     const Vec3 centre = whole.transform().position() + Vec3(0, kBurstAbove, 0);
     // A copy: loose pieces leave the target on the way.
-    const std::vector<Transform*> children = whole.transform().children();
+    const std::vector<Transform*> children(whole.transform().children().begin(),
+                                           whole.transform().children().end());
     for (Transform* child : children) {
         GameObject* piece = child->gameObject();
         if (auto* body = piece->GetComponent<Rigidbody>()) {

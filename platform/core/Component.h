@@ -19,7 +19,7 @@ class Engine;
 // OnDisable on every activation change; OnStart once before the first frame,
 // after every creation hook of the scene; OnFrame every frame while active and
 // enabled; OnDestroy when the object or the component goes away.
-class Component {
+class Component : public PooledBlocks {
   public:
     Component() = default;
     virtual ~Component();
@@ -74,7 +74,7 @@ class Component {
     friend class GameObject;
     friend class Scene;
     GameObject* object_ = nullptr;
-    std::shared_ptr<LifeToken> life_ = std::make_shared<LifeToken>();
+    std::shared_ptr<LifeToken> life_ = MakeLifeToken();
     bool enabled_ = true;
     bool created_ = false;
     bool started_ = false;

@@ -13,8 +13,11 @@ namespace rr {
 class Scene;
 
 // A node of the scene graph: name, tag, layer, activation and its components.
-class GameObject {
+class GameObject : public PooledBlocks {
   public:
+    using ComponentList =
+        std::vector<std::unique_ptr<Component>, PoolAllocator<std::unique_ptr<Component>>>;
+
     GameObject(Scene* scene, std::string name);
     ~GameObject();
     GameObject(const GameObject&) = delete;
@@ -60,7 +63,7 @@ class GameObject {
     template <class T>
     void AppendComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const;
 
-    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    const ComponentList& components() const { return components_; }
     const std::shared_ptr<LifeToken>& life() const { return life_; }
 
   private:
@@ -76,8 +79,8 @@ class GameObject {
 
     Scene* scene_;
     Transform transform_;
-    std::vector<std::unique_ptr<Component>> components_;
-    std::shared_ptr<LifeToken> life_ = std::make_shared<LifeToken>();
+    ComponentList components_;
+    std::shared_ptr<LifeToken> life_ = MakeLifeToken();
     int layer_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;

@@ -1,6 +1,8 @@
 #pragma once
 #include <memory>
 
+#include "platform/core/BlockPool.h"
+
 namespace rr {
 
 // Shared by an object or component and every weak handle to it; cleared when
@@ -8,6 +10,11 @@ namespace rr {
 struct LifeToken {
     bool alive = true;
 };
+
+// A token in a pooled block: objects and components come and go in bursts.
+inline std::shared_ptr<LifeToken> MakeLifeToken() {
+    return std::allocate_shared<LifeToken>(PoolAllocator<LifeToken>{});
+}
 
 // A weak handle to a scene object or component. Empty once its target is destroyed.
 template <class T>

@@ -372,7 +372,7 @@ bool Scene::HierarchyBefore(const GameObject* a, const GameObject* b) const {
     if (i == nb) return false;  // b is an ancestor of a
     const Transform* x = ca[na - 1 - i];
     const Transform* y = cb[nb - 1 - i];
-    const std::vector<Transform*>* siblings = i > 0 ? &ca[na - i]->children() : nullptr;
+    const Transform::ChildList* siblings = i > 0 ? &ca[na - i]->children() : nullptr;
     if (!siblings) {
         for (const GameObject* r : roots_) {
             if (&r->transform_ == x) return true;
@@ -413,11 +413,11 @@ void Scene::RegisterTemplate(std::string name, Factory factory) {
 }
 
 bool Scene::HasTemplate(std::string_view name) const {
-    return templates_.contains(std::string(name));
+    return templates_.contains(name);
 }
 
 GameObject* Scene::Build(std::string_view name, const std::function<void(GameObject*)>& place) {
-    auto it = templates_.find(std::string(name));
+    auto it = templates_.find(name);
     if (it == templates_.end()) throw ContentError(fmt::format("no template '{}'", name));
     BeginBuild();
     GameObject* root = nullptr;

@@ -138,7 +138,12 @@ class Scene {
     std::vector<Component*> startWork_;
     std::vector<Ref<GameObject>> destroyObjects_;
     std::vector<Ref<Component>> destroyComponents_;
-    std::unordered_map<std::string, Factory> templates_;
+    // Looked up by a view of the name: a copy made in play copies no name.
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    std::unordered_map<std::string, Factory, NameHash, std::equal_to<>> templates_;
     std::vector<std::unique_ptr<TypeIndex>> indices_;
     uint64_t structureVersion_ = 0;
     int buildDepth_ = 1;

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/core/BlockPool.h"
 #include "platform/core/Math.h"
 
 namespace rr {
@@ -14,6 +15,9 @@ class GameObject;
 // changes: a change marks this transform and everything below it stale.
 class Transform {
   public:
+    // In pooled blocks: stands and breaks attach many children at once.
+    using ChildList = std::vector<Transform*, PoolAllocator<Transform*>>;
+
     explicit Transform(GameObject* owner) : owner_(owner) {}
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
@@ -56,7 +60,7 @@ class Transform {
     int childCount() const { return static_cast<int>(children_.size()); }
     // Throws ContentError naming this object when the index is out of range.
     Transform* GetChild(int index) const;
-    const std::vector<Transform*>& children() const { return children_; }
+    const ChildList& children() const { return children_; }
     int GetSiblingIndex() const;
     void SetSiblingIndex(int index);
     bool IsChildOf(const Transform* ancestor) const;
@@ -92,7 +96,7 @@ class Transform {
 
     GameObject* owner_;
     Transform* parent_ = nullptr;
-    std::vector<Transform*> children_;
+    ChildList children_;
     Vec3 localPosition_{0, 0, 0};
     Quat localRotation_{1, 0, 0, 0};
     Vec3 localScale_{1, 1, 1};

@@ -71,6 +71,14 @@ vec3 Spot(int i, vec3 n) {
     float att = clamp(1.0 - dist / uLightRange[i], 0.0, 1.0);
     return uLightColor[i] * max(dot(n, l), 0.0) * cone * att * att;
 }
+// A point light: a spot whose cone takes in every direction.
+vec3 Point(int i, vec3 n) {
+    vec3 d = uLightPos[i] - vWorld;
+    float dist = length(d);
+    vec3 l = d / max(dist, 1e-4);
+    float att = clamp(1.0 - dist / uLightRange[i], 0.0, 1.0);
+    return uLightColor[i] * max(dot(n, l), 0.0) * att * att;
+}
 void main() {
 )";
 const char* kLitFsFog =
@@ -101,12 +109,13 @@ std::string LitFragmentSource(const GlRenderer::LitKey& key) {
                          : "    vec4 base = uColor;\n";
     fs += "    vec3 c = base.rgb;\n";
     if (!key.unlit()) {
-        fs += "    vec3 n = normalize(vNormal);\n";
+        // Across a faceted triangle the normal stays whole.
+        fs += key.vertexSun() ? "    vec3 n = vNormal;\n" : "    vec3 n = normalize(vNormal);\n";
         fs += key.vertexSun() ? "    vec3 light = vLight;\n" : "    vec3 light = uAmbient;\n";
         for (int i = 0; i < key.lights(); ++i) {
             if (key.vertexSun() && !key.spot(i)) continue;
-            fs += std::string("    light += ") + (key.spot(i) ? "Spot(" : "Directional(") +
-                  std::to_string(i) + ", n);\n";
+            const char* term = key.cone(i) ? "Spot(" : key.spot(i) ? "Point(" : "Directional(";
+            fs += std::string("    light += ") + term + std::to_string(i) + ", n);\n";
         }
         fs += "    c *= light;\n";
     }
@@ -207,7 +216,7 @@ GlRenderer::LitProgram& GlRenderer::Lit(LitKey key) {
 GlRenderer::GlRenderer() {
     // A shader that does not build shows at once, not mid-game.
     Lit(LitKey::Make({.unlit = true}));
-    Lit(LitKey::Make({.lights = 1, .spots = 0b1, .fog = true, .textured = true}));
+    Lit(LitKey::Make({.lights = 1, .spots = 0b1, .cones = 0b1, .fog = true, .textured = true}));
     quad_.id = Link(kQuadVs, kQuadFs);
     quad_.viewProj = glGetUniformLocation(quad_.id, "uViewProj");
     quad_.tex = glGetUniformLocation(quad_.id, "uTex");
@@ -312,8 +321,8 @@ GlRenderer::LitKey GlRenderer::LitKey::Make(const Parts& parts) {
         return key;
     }
     const int n = std::clamp(parts.lights, 0, kMaxLights);
-    const uint32_t spots = parts.spots & ((1u << n) - 1);
-    key.bits |= static_cast<uint32_t>(n) << 8 | spots << 16;
+    const uint32_t spots = parts.spots & ((1u << n) - 1), cones = parts.cones & spots;
+    key.bits |= static_cast<uint32_t>(n) << 8 | spots << 12 | cones << 20;
     // Worked out at the corners only when there is a sun to work out.
     if (parts.vertexSun && spots != (1u << n) - 1) key.bits |= kVertexSun;
     return key;
@@ -401,6 +410,7 @@ void GlRenderer::DrawView(const FrameData& frame, const FrameData::View& view) {
         for (size_t i = 0; i < lightCount; ++i) {
             if (!(lights >> i & 1)) continue;
             if (frameLights[i].type != LightType::Directional) parts.spots |= 1u << parts.lights;
+            if (frameLights[i].type == LightType::Spot) parts.cones |= 1u << parts.lights;
             ++parts.lights;
         }
         UseLit(frame, view, LitKey::Make(parts), lights);

@@ -36,13 +36,15 @@ class GlRenderer : public RenderBackend {
 
     // Which lit program a draw takes: with or without lighting, fog and a
     // picture, the sun worked out per corner or per pixel, and the lights
-    // that reach the draw in the frame's order (spot or point: bit set).
+    // that reach the draw in the frame's order (`spots`: spot or point light,
+    // `cones`: a spot light).
     struct LitKey {
         struct Parts {
             bool unlit = false;
             bool flat = false;  // one colour, nothing else (outlines)
             int lights = 0;
             uint32_t spots = 0;
+            uint32_t cones = 0;
             bool fog = false;
             bool textured = false;
             bool vertexSun = false;  // the mesh is faceted
@@ -55,8 +57,9 @@ class GlRenderer : public RenderBackend {
         bool fog() const { return bits & kFog; }
         bool textured() const { return bits & kTextured; }
         bool vertexSun() const { return bits & kVertexSun; }
-        int lights() const { return static_cast<int>(bits >> 8 & 0xff); }
-        bool spot(int i) const { return bits >> (16 + i) & 1; }
+        int lights() const { return static_cast<int>(bits >> 8 & 0xf); }
+        bool spot(int i) const { return bits >> (12 + i) & 1; }
+        bool cone(int i) const { return bits >> (20 + i) & 1; }
 
         static constexpr uint32_t kUnlit = 1, kFlat = 2, kFog = 4, kTextured = 8, kVertexSun = 16;
     };

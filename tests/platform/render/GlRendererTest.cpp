@@ -17,16 +17,23 @@ TEST(GlRenderer, LitVariantsKeepOnlyWhatChangesTheirShader) {
     EXPECT_EQ(unlit.lights(), 0);
     EXPECT_TRUE(unlit.fog());
     EXPECT_FALSE(unlit.textured());
-    // The order of sun and lamps is kept; spot bits past the count are dropped.
-    const Key lit = Key::Make({.lights = 3, .spots = 0b1010, .vertexSun = true});
+    // The order of sun and lamps is kept; bits past the count, and cones on
+    // anything but a lamp, are dropped.
+    const Key lit = Key::Make({.lights = 3, .spots = 0b1110, .cones = 0b1101, .vertexSun = true});
     EXPECT_EQ(lit.lights(), 3);
     EXPECT_FALSE(lit.spot(0));
     EXPECT_TRUE(lit.spot(1));
-    EXPECT_FALSE(lit.spot(2));
+    EXPECT_TRUE(lit.spot(2));
+    EXPECT_FALSE(lit.cone(0));
+    EXPECT_FALSE(lit.cone(1));
+    EXPECT_TRUE(lit.cone(2));
+    EXPECT_FALSE(lit.cone(3));
     EXPECT_TRUE(lit.vertexSun());
     // With lamps only there is no sun to work out at the corners.
     EXPECT_FALSE(Key::Make({.lights = 2, .spots = 0b11, .vertexSun = true}).vertexSun());
     EXPECT_NE(Key::Make({.lights = 1}).bits, Key::Make({.lights = 1, .spots = 1}).bits);
+    EXPECT_NE(Key::Make({.lights = 1, .spots = 1}).bits,
+              Key::Make({.lights = 1, .spots = 1, .cones = 1}).bits);
 }
 
 }  // namespace
