@@ -12,7 +12,7 @@ class SceneKit;
 
 // The look of one of the player's guns, put together from primitives: barrel
 // along +z, sights up, the right side at +x and the origin at the trigger.
-// Metal, wood and polymer parts take the spec's three colours; small steel
+// Metal, wood and polymer parts take the gun's three colours; small steel
 // parts, rubber pads, sights and lenses have their own.
 class GunModelBuilder {
   public:
