@@ -47,9 +47,12 @@ class FrameAllocations {
 
     long long steadyAllocations() const { return steadyAllocs_; }
 
-    // Sets the counters; a steady frame that allocated makes the run an
-    // error whose message carries the figures (an error hides counters).
-    void Report(benchmark::State& state, double medianUs, double p99Us) const {
+    // Sets the counters; a steady frame that allocated, or a frame with events
+    // that took more than `eventBound` allocations (when one is given), makes
+    // the run an error whose message carries the figures (an error hides
+    // counters).
+    void Report(benchmark::State& state, double medianUs, double p99Us,
+                long long eventBound = -1) const {
         DumpAllocationSites(EventSitesWanted()
                                 ? "the worst frame with events of the benchmark below"
                                 : "steady frames of the benchmark below");
@@ -61,12 +64,15 @@ class FrameAllocations {
         state.counters["event_frames"] = static_cast<double>(eventFrames_);
         state.counters["event_allocs_per_frame"] = per(eventAllocs_, eventFrames_);
         state.counters["worst_event_allocs"] = static_cast<double>(worstEvent_);
-        if (steadyAllocs_ == 0) return;
+        const bool burstTooBig = eventBound >= 0 && worstEvent_ > eventBound;
+        if (steadyAllocs_ == 0 && !burstTooBig) return;
         const std::string why = fmt::format(
-            "steady frames allocated on the heap: {} in {} frames (worst {}); events {} in {} "
-            "frames (worst {}); median {:.0f} us, p99 {:.0f} us",
+            "{}: steady frames {} in {} frames (worst {}); events {} in {} frames (worst {}, "
+            "bound {}); median {:.0f} us, p99 {:.0f} us",
+            steadyAllocs_ ? "steady frames allocated on the heap"
+                          : "a frame with events allocated past its bound",
             steadyAllocs_, steadyFrames_, worstSteady_, eventAllocs_, eventFrames_, worstEvent_,
-            medianUs, p99Us);
+            eventBound, medianUs, p99Us);
         state.SkipWithError(why.c_str());
     }
 

@@ -3,8 +3,10 @@
 // through pointer events. Each benchmark waits until the course shoots (or
 // the screen is up), then times every frame on its own: median and p99 frame
 // time and heap allocations, Bullet's included, of steady frames and of
-// frames with events apart. A run whose steady frames allocate at all is
-// reported as an error. RR_ALLOC_SITES=1 prints where steady frames allocate.
+// frames with events apart. A run whose steady frames allocate at all, or
+// whose worst frame with events passes its bound, is reported as an error.
+// RR_ALLOC_SITES=1 prints where steady frames allocate, RR_ALLOC_SITES=events
+// where the worst frame with events does.
 #include "bench/AllocationCounter.h"
 #include "bench/FrameAllocations.h"
 
@@ -37,6 +39,12 @@ using namespace rr;
 constexpr float kStep = 1.0f / 60.0f;
 // Frames measured per run: ten seconds of play.
 constexpr int kFrames = 600;
+// The most heap allocations a frame with an event (a stand rising, a break,
+// a stage end) and the frame after it may take: copies of templates take
+// their room from the scene's block pool. The worst seen is about 130 (the
+// bar's shelves of bottles rising; most of what is left is the new pieces
+// joining the physics world).
+constexpr long long kEventBurstBound = 200;
 
 struct Setup {
     int theme = 0;
@@ -122,7 +130,7 @@ void Measure(benchmark::State& state, Play& play) {
     state.counters["median_us"] = median;
     state.counters["p99_us"] = p99;
     state.counters["objects"] = static_cast<double>(engine.scene().objectCount());
-    allocs.Report(state, median, p99);
+    allocs.Report(state, median, p99, kEventBurstBound);
 }
 
 void PlayCourse(benchmark::State& state, const Setup& s) {

@@ -8,9 +8,12 @@
 #include <sanitizer/asan_interface.h>
 #define RR_POISON(p, n) ASAN_POISON_MEMORY_REGION(p, n)
 #define RR_UNPOISON(p, n) ASAN_UNPOISON_MEMORY_REGION(p, n)
+// One block a time, so that the sanitizer still fences each block apart.
+constexpr bool kChunked = false;
 #else
 #define RR_POISON(p, n) ((void)(p), (void)(n))
 #define RR_UNPOISON(p, n) ((void)(p), (void)(n))
+constexpr bool kChunked = true;
 #endif
 
 namespace rr {
@@ -18,9 +21,17 @@ namespace rr {
 namespace {
 
 constexpr std::size_t kClasses = BlockPool::kLargestBlock / BlockPool::kGranule;
+// A class grows by half of what it has made, in one piece of the system
+// heap, between these bounds: a stand of many pieces takes a few pieces of
+// the heap, not one per block.
+constexpr std::size_t kFewestBlocks = 8;
+constexpr std::size_t kLargestChunk = 64 * 1024;
 
 std::size_t ClassOf(std::size_t size) {
     return (size + BlockPool::kGranule - 1) / BlockPool::kGranule - 1;
+}
+std::size_t BlockOf(std::size_t c) {
+    return (c + 1) * BlockPool::kGranule;
 }
 
 struct Lists {
@@ -28,6 +39,7 @@ struct Lists {
     std::vector<void*> free[kClasses];
     std::size_t made[kClasses] = {};
     BlockPool::Stats stats;
+    std::vector<void*> chunks;  // kept, so that the blocks in them stay reachable
 };
 
 // Never torn down: objects held by statics may still go after main returns.
@@ -36,11 +48,30 @@ Lists& TheLists() {
     return *lists;
 }
 
-// A class's free list has room for every block the class ever made, so
-// handing blocks back (a stage torn down) never grows it.
-void Room(Lists& lists, std::size_t c, std::size_t made) {
+// Makes at least `blocks` new blocks of class `c` and puts them on its free
+// list. The list has room for every block the class ever made, so handing
+// blocks back (a stage torn down) never grows it.
+void Grow(Lists& lists, std::size_t c, std::size_t blocks) {
+    const std::size_t block = BlockOf(c);
+    std::size_t n = blocks;
+    if (kChunked)
+        n = std::max(n, std::clamp(lists.made[c] / 2, kFewestBlocks,
+                                   std::max<std::size_t>(1, kLargestChunk / block)));
+    lists.made[c] += n;
     auto& list = lists.free[c];
-    if (list.capacity() < made) list.reserve(std::max<std::size_t>(64, 2 * made));
+    if (list.capacity() < lists.made[c]) list.reserve(std::max<std::size_t>(64, 2 * lists.made[c]));
+    lists.stats.fromSystem += n;
+    if (kChunked) {
+        auto* chunk = static_cast<unsigned char*>(::operator new(n* block));
+        lists.chunks.push_back(chunk);
+        for (std::size_t i = n; i-- > 0;) list.push_back(chunk + i * block);
+    } else {
+        for (std::size_t i = 0; i < n; ++i) {
+            void* p = ::operator new(block);
+            RR_POISON(p, block);
+            list.push_back(p);
+        }
+    }
 }
 
 }  // namespace
@@ -50,20 +81,15 @@ void* BlockPool::Allocate(std::size_t size) {
     if (size > kLargestBlock) return ::operator new(size);
     const std::size_t c = ClassOf(size);
     Lists& lists = TheLists();
-    {
-        std::lock_guard lock(lists.mutex);
-        ++lists.stats.taken;
-        ++lists.stats.outstanding;
-        if (auto& list = lists.free[c]; !list.empty()) {
-            void* p = list.back();
-            list.pop_back();
-            RR_UNPOISON(p, (c + 1) * kGranule);
-            return p;
-        }
-        ++lists.stats.fromSystem;
-        Room(lists, c, ++lists.made[c]);
-    }
-    return ::operator new((c + 1) * kGranule);
+    std::lock_guard lock(lists.mutex);
+    auto& list = lists.free[c];
+    if (list.empty()) Grow(lists, c, 1);
+    ++lists.stats.taken;
+    ++lists.stats.outstanding;
+    void* p = list.back();
+    list.pop_back();
+    RR_UNPOISON(p, BlockOf(c));
+    return p;
 }
 
 void BlockPool::Free(void* p, std::size_t size) noexcept {
@@ -78,7 +104,7 @@ void BlockPool::Free(void* p, std::size_t size) noexcept {
     std::lock_guard lock(lists.mutex);
     --lists.stats.outstanding;
     lists.free[c].push_back(p);
-    RR_POISON(p, (c + 1) * kGranule);
+    RR_POISON(p, BlockOf(c));
 }
 
 void BlockPool::Reserve(std::size_t blocks, std::size_t size) {
@@ -86,13 +112,7 @@ void BlockPool::Reserve(std::size_t blocks, std::size_t size) {
     const std::size_t c = ClassOf(size);
     Lists& lists = TheLists();
     std::lock_guard lock(lists.mutex);
-    auto& list = lists.free[c];
-    while (list.size() < blocks) {
-        Room(lists, c, ++lists.made[c]);
-        void* p = ::operator new((c + 1) * kGranule);
-        list.push_back(p);
-        RR_POISON(p, (c + 1) * kGranule);
-    }
+    if (lists.free[c].size() < blocks) Grow(lists, c, blocks - lists.free[c].size());
 }
 
 BlockPool::Stats BlockPool::stats() {

@@ -6,11 +6,12 @@
 namespace rr {
 
 // Free lists by size class for the scene's own small blocks: objects,
-// components and their life tokens. A stand or a break built after another
-// was torn down takes the room that one left instead of the system heap's.
-// Blocks are never given back to the system; the lists hold at most the peak
-// of what was in use at once. Blocks past the largest class go straight to
-// the system heap.
+// components, their life tokens and lists. A stand or a break built after
+// another was torn down takes the room that one left instead of the system
+// heap's, and a class that runs out grows by many blocks at once. Blocks are
+// never given back to the system; the lists hold the peak of what was in use
+// at once, and half as much again at most. Blocks past the largest class go
+// straight to the system heap.
 class BlockPool {
   public:
     static constexpr std::size_t kGranule = 16;
@@ -25,7 +26,7 @@ class BlockPool {
 
     struct Stats {
         std::uint64_t taken = 0;        // blocks handed out
-        std::uint64_t fromSystem = 0;   // of which new from the system heap
+        std::uint64_t fromSystem = 0;   // blocks made new from the system heap
         std::uint64_t outstanding = 0;  // in use now
     };
     static Stats stats();
