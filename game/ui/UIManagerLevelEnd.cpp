@@ -383,6 +383,9 @@ void UIManager::BonusLevelReset() {
 }
 
 void UIManager::PlayAgainBossLevel() {
+    // Once NO THANKS has paid, the boss is behind the player: a replay now would
+    // pay the same win again on the next level.
+    if (payoutInFlight_ || levelEndPaid_) return;
     auto* hub = Zorvad::ZRVManager::instance;
     Zorvad::OstrelAdaptor* ads = hub ? hub->ad.get() : nullptr;
     if (!ads) {
@@ -397,7 +400,8 @@ void UIManager::PlayAgainBossLevel() {
 }
 
 void UIManager::PlayAgainBossCallback(bool isRewarded) {
-    if (!isRewarded) return;
+    // A late answer to an ad asked for before NO THANKS paid.
+    if (!isRewarded || payoutInFlight_ || levelEndPaid_) return;
     SetState(GameState::IN_MAIN_MENU);
     if (LevelManager::Instance) LevelManager::Instance->RestartLevel();
     BonusLevelReset();

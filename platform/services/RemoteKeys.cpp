@@ -19,8 +19,9 @@ constexpr std::array kRanges{
     RemoteKeyRange{"bossLimit#", 1, 1'000'000},
     // Seconds between a boss's scoring ticks.
     RemoteKeyRange{"rtB#", 0.05, 60},
-    // Values other than the known ways bring in no button.
-    RemoteKeyRange{"GunGiveWay", -1'000, 1'000},
+    // Only the three known ways bring in a button: any other would leave the
+    // player at an open crate with no way on.
+    RemoteKeyRange{"GunGiveWay", 0, 2},
     RemoteKeyRange{"offerLevelCount", 0, 1'000},
     // Seconds the end screen waits before its plain claim: a player without
     // ads must never be kept there.

@@ -5,6 +5,7 @@
 #include "content/BonusSetPieces.h"
 #include "game/bonus/BonusLevelManager.h"
 #include "game/bonus/Boss.h"
+#include "game/flow/PlayerData.h"
 #include "game/targets/Destruction.h"
 #include "game/targets/ThemeManager.h"
 #include "game/ui/TutorialManager.h"
@@ -351,6 +352,34 @@ TEST_F(BonusTest, OnlyAWonBossLevelMovesTheCycleOn) {
     EXPECT_EQ(bonus().bonusIndex, 3);
     EXPECT_EQ(store.GetInt("bonusI", -1), 3);
     EXPECT_EQ(levels().currentLevel, 10);
+    EXPECT_EQ(game().mechanicState, MechanicState::NORMAL);
+    EXPECT_FALSE(bonus().bonusEnvironment->activeInHierarchy());
+}
+
+// NO THANKS pays the win; the replay ad asked for before it, answered while the
+// coins fly or after they land, must not bring the boss back for a second pay.
+TEST_F(BonusTest, AReplayAnswerAfterNoThanksPaysNoSecondWin) {
+    LaunchOnBoss(0);
+    bonus().totalPointEarnedInBonus = boss().limit;
+    UIManager& ui = *UIManager::Instance;
+    ui.ControlWithPoints(true);
+    ASSERT_EQ(game().gameState, GameState::BONUS_LEVEL_END);
+    const int before = PlayerData::Instance->dollar;
+    Seconds(6);  // the count-up, then the offer and its NO THANKS
+    ASSERT_TRUE(ui.bossPlayAgainNoThanks->activeSelf());
+    const int won = boss().limit;
+    ASSERT_EQ(ui.coinAmount, won);
+    ui.CoinAnim();
+    for (double wait : {0.5, 2.0}) {
+        Seconds(wait);
+        ui.PlayAgainBossLevel();
+        ui.PlayAgainBossCallback(true);
+    }
+    Seconds(3);
+    EXPECT_FALSE(ui.againBossLevelPlayed);
+    EXPECT_EQ(PlayerData::Instance->dollar, before + won);
+    EXPECT_EQ(levels().currentLevel, 10);
+    EXPECT_EQ(bonus().bonusIndex, 1);
     EXPECT_EQ(game().mechanicState, MechanicState::NORMAL);
     EXPECT_FALSE(bonus().bonusEnvironment->activeInHierarchy());
 }

@@ -62,8 +62,10 @@ INSTANTIATE_TEST_SUITE_P(
         RemoteCase{"NegativePathDelay", "NextDurationPath", -1, false, 1, 1},
         RemoteCase{"HugeFirstInterstitialLevel", "AfterThisLevelShowInter", 2000000000, false, 3,
                    3},
-        // A give-way number without a button is the designers' to choose.
-        RemoteCase{"UnknownGiveWayKept", "GunGiveWay", 7, false, 1, 7},
+        // A give way without a button would leave the player at the open crate.
+        RemoteCase{"UnknownGiveWay", "GunGiveWay", 7, false, 1, 1},
+        RemoteCase{"NegativeGiveWay", "GunGiveWay", -1, false, 1, 1},
+        RemoteCase{"GiveWayKept", "GunGiveWay", 2, false, 1, 2},
         RemoteCase{"KeyOutsideTheTableIsOnlyTyped", "someKey", -99, false, 0, -99}),
     [](const testing::TestParamInfo<RemoteCase>& info) { return std::string(info.param.name); });
 
