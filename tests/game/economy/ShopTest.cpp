@@ -134,6 +134,10 @@ TEST_F(ShopTest, AGunIsBoughtOnceWithEnoughMoneyAndNothingChangesWithTooLittle) 
         SetDollars(c.money);
         shop().SelectGun(c.gun);
         EXPECT_EQ(shop().currentGunIndex, equipped) << "selecting an unowned gun equips nothing";
+        const auto plainSkinLock = [&] {
+            return ui().skinImages[0]->transform().children()[1]->gameObject()->activeSelf();
+        };
+        EXPECT_TRUE(plainSkinLock()) << "an unowned gun's skins are locked";
         EXPECT_TRUE(Shown(ui().shopBuyButton));
         EXPECT_EQ(BuyButtonCaption(), "<sprite=0> " + std::to_string(c.price));
         // Tapped twice, as fast as the finger goes.
@@ -144,6 +148,7 @@ TEST_F(ShopTest, AGunIsBoughtOnceWithEnoughMoneyAndNothingChangesWithTooLittle) 
         EXPECT_EQ(item(c.gun).isBought, c.bought);
         EXPECT_EQ(shop().selectedGunIndex, c.gun);
         if (c.bought) equipped = c.gun;
+        EXPECT_EQ(plainSkinLock(), !c.bought) << "the plain skin comes with the gun";
         EXPECT_EQ(Dollars(), c.bought ? c.money - c.price : c.money);
         EXPECT_GE(Dollars(), 0);
         EXPECT_EQ(shop().currentGunIndex, equipped);
