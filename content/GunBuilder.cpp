@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "content/Designer.h"
+#include "content/GunModelBuilder.h"
 #include "content/SceneKit.h"
 #include "content/Textures.h"
 #include "game/shooting/Bullet.h"
@@ -25,9 +26,6 @@ using P = PrimitiveType;
 constexpr Color kBrass{0.85f, 0.66f, 0.28f, 1};
 constexpr Color kCopper{0.72f, 0.40f, 0.22f, 1};
 constexpr Color kShellRed{0.72f, 0.12f, 0.10f, 1};
-constexpr Color kLens{0.15f, 0.35f, 0.55f, 1};
-constexpr Color kSight{0.95f, 0.55f, 0.10f, 1};
-constexpr Color kMagazine{0.16f, 0.16f, 0.18f, 1};
 
 // On the bench the gun's right side faces the player: the magazine stands
 // in front of the grip and the loose bullets lie nearer still, side by side.
@@ -48,7 +46,7 @@ Gun* GunBuilder::Build(const GunSpec& spec, GameObject* parent) {
         kit_.Point(spec.name, parent, design::kGunRest.position, design::kGunRest.euler);
     GameObject* model = kit_.Point("model", root, {0, 0, 0});
     model->transform().SetLocalScale(Vec3(spec.size));
-    Model m = Parts(model, spec);
+    GunModelBuilder::Points m = GunModelBuilder(kit_).Build(model, spec);
     m.muzzle *= spec.size;
     m.magazineSeat *= spec.size;
     m.magazineSize *= spec.size;
@@ -89,165 +87,13 @@ Gun* GunBuilder::Build(const GunSpec& spec, GameObject* parent) {
 GameObject* GunBuilder::BuildModel(const GunSpec& spec, GameObject* parent) {
     GameObject* model = kit_.Point("model", parent, {0, 0, 0});
     model->transform().SetLocalScale(Vec3(spec.size));
-    Parts(model, spec);
+    GunModelBuilder parts(kit_);
+    const GunModelBuilder::Points m = parts.Build(model, spec);
+    // Shown loaded, as the gun in hand looks while shooting.
+    if (GunModelBuilder::ShowsMagazine(spec))
+        parts.Magazine(kit_.Point("magazine", model, m.magazineSeat, m.magazineSeatEuler), spec,
+                       m.magazineSize);
     return model;
-}
-
-GunBuilder::Model GunBuilder::Parts(GameObject* model, const GunSpec& spec) {
-    Model m;
-    switch (spec.model) {
-        case GunModel::Pistol:
-            m = Pistol(model, spec);
-            break;
-        case GunModel::Revolver:
-            m = Revolver(model, spec);
-            break;
-        case GunModel::MachinePistol:
-            m = MachinePistol(model, spec);
-            break;
-        case GunModel::PumpShotgun:
-            m = PumpShotgun(model, spec);
-            break;
-        case GunModel::DoubleBarrel:
-            m = DoubleBarrel(model, spec);
-            break;
-        case GunModel::Smg:
-            m = Smg(model, spec);
-            break;
-        case GunModel::Rifle:
-            m = Rifle(model, spec);
-            break;
-        case GunModel::Sniper:
-            m = Sniper(model, spec);
-            break;
-    }
-    return m;
-}
-
-// --- Models: barrel along +z, sights up, origin at the trigger ----------------
-
-GunBuilder::Model GunBuilder::Pistol(GameObject* g, const GunSpec& s) {
-    kit_.Part("slide", g, P::Cube, {0, 0.05f, 0.06f}, {0.07f, 0.075f, 0.30f}, s.body);
-    kit_.Part("frame", g, P::Cube, {0, 0.0f, 0.05f}, {0.064f, 0.04f, 0.26f}, s.accent);
-    kit_.Part("grip", g, P::Cube, {0, -0.10f, -0.055f}, {0.06f, 0.18f, 0.085f}, s.grip, {14, 0, 0});
-    kit_.Part("triggerGuard", g, P::Cube, {0, -0.045f, 0.055f}, {0.014f, 0.035f, 0.075f}, s.accent);
-    kit_.Part("frontSight", g, P::Cube, {0, 0.094f, 0.19f}, {0.012f, 0.014f, 0.02f}, kSight);
-    kit_.Part("rearSight", g, P::Cube, {0, 0.094f, -0.07f}, {0.04f, 0.014f, 0.015f}, s.accent);
-    kit_.Tube("barrel", g, {0, 0.05f, 0.215f}, 0.028f, 0.02f, s.accent);
-    return {{0, 0.05f, 0.23f}, {0, -0.115f, -0.06f}, {14, 0, 0}, {0.045f, 0.15f, 0.065f}};
-}
-
-GunBuilder::Model GunBuilder::Revolver(GameObject* g, const GunSpec& s) {
-    kit_.Part("frame", g, P::Cube, {0, 0.035f, 0.02f}, {0.06f, 0.085f, 0.16f}, s.body);
-    GameObject* cylinder = kit_.Tube("cylinder", g, {0, 0.045f, 0.03f}, 0.1f, 0.09f, s.accent);
-    (void)cylinder;
-    kit_.Tube("barrel", g, {0, 0.07f, 0.22f}, 0.036f, 0.26f, s.body);
-    kit_.Part("rib", g, P::Cube, {0, 0.092f, 0.2f}, {0.016f, 0.012f, 0.26f}, s.body);
-    kit_.Part("hammer", g, P::Cube, {0, 0.095f, -0.065f}, {0.02f, 0.04f, 0.03f}, s.accent,
-              {-20, 0, 0});
-    kit_.Part("grip", g, P::Cube, {0, -0.08f, -0.07f}, {0.055f, 0.16f, 0.08f}, s.grip, {18, 0, 0});
-    kit_.Part("triggerGuard", g, P::Cube, {0, -0.03f, 0.02f}, {0.012f, 0.035f, 0.06f}, s.body);
-    kit_.Part("frontSight", g, P::Cube, {0, 0.1f, 0.34f}, {0.01f, 0.02f, 0.02f}, kSight);
-    // A speed loader drops the rounds into the cylinder.
-    return {{0, 0.07f, 0.36f}, {0, 0.045f, -0.04f}, {90, 0, 0}, {0.08f, 0.03f, 0.08f}};
-}
-
-GunBuilder::Model GunBuilder::MachinePistol(GameObject* g, const GunSpec& s) {
-    Model m = Pistol(g, s);
-    kit_.Part("compensator", g, P::Cube, {0, 0.05f, 0.24f}, {0.06f, 0.06f, 0.06f}, s.accent);
-    kit_.Part("foreGrip", g, P::Cube, {0, -0.05f, 0.15f}, {0.03f, 0.08f, 0.035f}, s.grip);
-    kit_.Part("fireSelector", g, P::Cube, {0.036f, 0.02f, -0.01f}, {0.008f, 0.02f, 0.03f},
-              s.accent);
-    m.muzzle = {0, 0.05f, 0.28f};
-    m.magazineSize = {0.045f, 0.24f, 0.065f};
-    m.magazineSeat = {0, -0.15f, -0.07f};
-    return m;
-}
-
-GunBuilder::Model GunBuilder::PumpShotgun(GameObject* g, const GunSpec& s) {
-    kit_.Part("receiver", g, P::Cube, {0, 0.02f, 0.02f}, {0.07f, 0.1f, 0.28f}, s.body);
-    kit_.Tube("barrel", g, {0, 0.045f, 0.52f}, 0.042f, 0.74f, s.body);
-    kit_.Tube("tube", g, {0, -0.005f, 0.44f}, 0.036f, 0.6f, s.body);
-    kit_.Part("pump", g, P::Cube, {0, -0.005f, 0.42f}, {0.062f, 0.062f, 0.2f}, s.accent);
-    kit_.Part("bead", g, P::Sphere, {0, 0.072f, 0.88f}, {0.014f, 0.014f, 0.014f}, kSight);
-    kit_.Part("grip", g, P::Cube, {0, -0.07f, -0.14f}, {0.055f, 0.14f, 0.075f}, s.grip, {22, 0, 0});
-    kit_.Part("stock", g, P::Cube, {0, -0.04f, -0.36f}, {0.058f, 0.13f, 0.34f}, s.accent,
-              {-6, 0, 0});
-    kit_.Part("butt", g, P::Cube, {0, -0.06f, -0.535f}, {0.062f, 0.16f, 0.02f}, s.grip, {-6, 0, 0});
-    kit_.Part("triggerGuard", g, P::Cube, {0, -0.045f, -0.05f}, {0.014f, 0.035f, 0.07f}, s.body);
-    // Shells go into a side saddle on the receiver.
-    return {{0, 0.045f, 0.9f}, {0.048f, 0.02f, 0.02f}, {0, 0, 0}, {0.025f, 0.07f, 0.16f}};
-}
-
-GunBuilder::Model GunBuilder::DoubleBarrel(GameObject* g, const GunSpec& s) {
-    kit_.Part("action", g, P::Cube, {0, 0.02f, 0.0f}, {0.085f, 0.09f, 0.16f}, s.body);
-    kit_.Tube("barrelLeft", g, {-0.022f, 0.04f, 0.45f}, 0.042f, 0.76f, s.body);
-    kit_.Tube("barrelRight", g, {0.022f, 0.04f, 0.45f}, 0.042f, 0.76f, s.body);
-    kit_.Part("rib", g, P::Cube, {0, 0.066f, 0.45f}, {0.012f, 0.01f, 0.76f}, s.body);
-    kit_.Part("forend", g, P::Cube, {0, 0.0f, 0.26f}, {0.07f, 0.05f, 0.24f}, s.accent);
-    kit_.Part("stock", g, P::Cube, {0, -0.045f, -0.29f}, {0.06f, 0.13f, 0.42f}, s.accent,
-              {-8, 0, 0});
-    kit_.Part("triggerGuard", g, P::Cube, {0, -0.04f, -0.02f}, {0.014f, 0.035f, 0.07f}, s.body);
-    kit_.Part("bead", g, P::Sphere, {0, 0.078f, 0.82f}, {0.014f, 0.014f, 0.014f}, kSight);
-    return {{0, 0.04f, 0.84f}, {0.05f, 0.02f, 0.26f}, {0, 0, 0}, {0.025f, 0.06f, 0.14f}};
-}
-
-GunBuilder::Model GunBuilder::Smg(GameObject* g, const GunSpec& s) {
-    kit_.Part("receiver", g, P::Cube, {0, 0.03f, 0.05f}, {0.07f, 0.1f, 0.36f}, s.body);
-    kit_.Part("shroud", g, P::Cube, {0, 0.04f, 0.3f}, {0.06f, 0.07f, 0.14f}, s.accent);
-    kit_.Tube("barrel", g, {0, 0.04f, 0.41f}, 0.026f, 0.1f, s.accent);
-    kit_.Part("grip", g, P::Cube, {0, -0.08f, -0.06f}, {0.05f, 0.13f, 0.07f}, s.grip, {16, 0, 0});
-    kit_.Part("foreGrip", g, P::Cube, {0, -0.06f, 0.25f}, {0.035f, 0.09f, 0.04f}, s.grip);
-    kit_.Part("stockBarTop", g, P::Cube, {0, 0.04f, -0.25f}, {0.016f, 0.016f, 0.26f}, s.accent);
-    kit_.Part("stockBarLow", g, P::Cube, {0, -0.02f, -0.25f}, {0.016f, 0.016f, 0.26f}, s.accent);
-    kit_.Part("buttPlate", g, P::Cube, {0, 0.01f, -0.385f}, {0.05f, 0.1f, 0.02f}, s.grip);
-    kit_.Part("sightRail", g, P::Cube, {0, 0.088f, 0.05f}, {0.03f, 0.016f, 0.26f}, s.accent);
-    kit_.Part("redDot", g, P::Cube, {0, 0.12f, 0.02f}, {0.04f, 0.045f, 0.07f}, s.accent);
-    kit_.Part("redDotLens", g, P::Cube, {0, 0.125f, 0.056f}, {0.026f, 0.026f, 0.004f}, kLens);
-    return {{0, 0.04f, 0.47f}, {0, -0.12f, 0.1f}, {4, 0, 0}, {0.04f, 0.2f, 0.055f}};
-}
-
-GunBuilder::Model GunBuilder::Rifle(GameObject* g, const GunSpec& s) {
-    kit_.Part("receiver", g, P::Cube, {0, 0.03f, 0.05f}, {0.07f, 0.11f, 0.42f}, s.body);
-    kit_.Part("handguard", g, P::Cube, {0, 0.035f, 0.42f}, {0.075f, 0.085f, 0.32f}, s.accent);
-    kit_.Tube("barrel", g, {0, 0.04f, 0.7f}, 0.026f, 0.26f, s.accent);
-    kit_.Tube("muzzleBrake", g, {0, 0.04f, 0.85f}, 0.04f, 0.06f, s.accent);
-    kit_.Part("frontSight", g, P::Cube, {0, 0.1f, 0.56f}, {0.012f, 0.05f, 0.016f}, s.accent);
-    kit_.Part("carryRail", g, P::Cube, {0, 0.095f, 0.04f}, {0.035f, 0.02f, 0.3f}, s.accent);
-    kit_.Part("optic", g, P::Cube, {0, 0.125f, 0.04f}, {0.045f, 0.045f, 0.1f}, s.accent);
-    kit_.Part("opticLens", g, P::Cube, {0, 0.125f, 0.091f}, {0.03f, 0.03f, 0.004f}, kLens);
-    kit_.Part("grip", g, P::Cube, {0, -0.09f, -0.07f}, {0.05f, 0.14f, 0.07f}, s.grip, {18, 0, 0});
-    kit_.Part("stock", g, P::Cube, {0, 0.0f, -0.33f}, {0.06f, 0.12f, 0.3f}, s.body);
-    kit_.Part("buttPad", g, P::Cube, {0, -0.01f, -0.485f}, {0.065f, 0.15f, 0.02f}, s.grip);
-    kit_.Part("triggerGuard", g, P::Cube, {0, -0.04f, 0.01f}, {0.014f, 0.035f, 0.08f}, s.body);
-    return {{0, 0.04f, 0.89f}, {0, -0.13f, 0.12f}, {12, 0, 0}, {0.045f, 0.2f, 0.09f}};
-}
-
-GunBuilder::Model GunBuilder::Sniper(GameObject* g, const GunSpec& s) {
-    kit_.Part("receiver", g, P::Cube, {0, 0.02f, 0.02f}, {0.07f, 0.1f, 0.46f}, s.body);
-    kit_.Tube("barrel", g, {0, 0.035f, 0.62f}, 0.03f, 0.78f, s.accent);
-    kit_.Tube("suppressor", g, {0, 0.035f, 1.05f}, 0.05f, 0.14f, s.accent);
-    kit_.Tube("scopeBody", g, {0, 0.125f, 0.04f}, 0.055f, 0.36f, s.accent);
-    kit_.Tube("scopeFront", g, {0, 0.125f, 0.25f}, 0.075f, 0.07f, s.accent);
-    kit_.Tube("scopeRear", g, {0, 0.125f, -0.15f}, 0.068f, 0.06f, s.accent);
-    kit_.Part("scopeLens", g, P::Cube, {0, 0.125f, 0.286f}, {0.05f, 0.05f, 0.004f}, kLens);
-    kit_.Part("mountFront", g, P::Cube, {0, 0.085f, 0.12f}, {0.03f, 0.04f, 0.03f}, s.accent);
-    kit_.Part("mountRear", g, P::Cube, {0, 0.085f, -0.05f}, {0.03f, 0.04f, 0.03f}, s.accent);
-    kit_.Part("boltHandle", g, P::Cube, {0.055f, 0.03f, -0.1f}, {0.05f, 0.012f, 0.012f}, s.accent);
-    kit_.Part("boltKnob", g, P::Sphere, {0.085f, 0.03f, -0.1f}, {0.03f, 0.03f, 0.03f}, s.accent);
-    kit_.Part("grip", g, P::Cube, {0, -0.08f, -0.17f}, {0.05f, 0.13f, 0.07f}, s.grip, {20, 0, 0});
-    kit_.Part("stock", g, P::Cube, {0, -0.03f, -0.42f}, {0.065f, 0.13f, 0.4f}, s.body);
-    kit_.Part("cheekRest", g, P::Cube, {0, 0.05f, -0.42f}, {0.05f, 0.04f, 0.22f}, s.grip);
-    kit_.Part("buttPad", g, P::Cube, {0, -0.035f, -0.625f}, {0.07f, 0.15f, 0.02f}, s.grip);
-    kit_.Part("bipodLeft", g, P::Cube, {-0.03f, -0.07f, 0.5f}, {0.012f, 0.16f, 0.012f}, s.accent,
-              {0, 0, 14});
-    kit_.Part("bipodRight", g, P::Cube, {0.03f, -0.07f, 0.5f}, {0.012f, 0.16f, 0.012f}, s.accent,
-              {0, 0, -14});
-    kit_.Part("triggerGuard", g, P::Cube, {0, -0.04f, -0.08f}, {0.014f, 0.035f, 0.07f}, s.body);
-    Model m{{0, 0.035f, 1.13f}, {0, -0.065f, 0.06f}, {0, 0, 0}, {0.045f, 0.09f, 0.1f}};
-    // The scope's view starts at its front lens and reaches past the muzzle.
-    m.scopeEye = {0, 0.125f, 0.32f};
-    return m;
 }
 
 // --- Shared parts -----------------------------------------------------------
@@ -280,7 +126,8 @@ void GunBuilder::AddMuzzleEffects(Gun& gun, GameObject* root, const Vec3& muzzle
     gun.shootingParticles.push_back(&smoke->transform());
 }
 
-void GunBuilder::AddMagazine(Gun& gun, GameObject* root, const GunSpec& spec, const Model& m) {
+void GunBuilder::AddMagazine(Gun& gun, GameObject* root, const GunSpec& spec,
+                             const GunModelBuilder::Points& m) {
     GameObject* seat = kit_.Point("magazineTargetPos", root, m.magazineSeat, m.magazineSeatEuler);
     gun.magazineTargetPos = &seat->transform();
 
@@ -288,9 +135,7 @@ void GunBuilder::AddMagazine(Gun& gun, GameObject* root, const GunSpec& spec, co
     const Vec3 onBench = kMagazineOnBench + Vec3(0, m.magazineSize.y * 0.5f, 0);
     GameObject* mag = kit_.Point("magazine", root, onBench);
     mag->tag = "magazine";
-    kit_.Part("body", mag, P::Cube, {0, 0, 0}, m.magazineSize, kMagazine);
-    kit_.Part("floorPlate", mag, P::Cube, {0, -m.magazineSize.y * 0.5f, 0},
-              {m.magazineSize.x * 1.15f, 0.01f, m.magazineSize.z * 1.1f}, spec.accent);
+    GunModelBuilder(kit_).Magazine(mag, spec, m.magazineSize);
     gun.magazine = &mag->transform();
     // Bullets dragged onto the magazine meet this trigger.
     mag->AddComponent<BoxCollider>(m.magazineSize * 1.2f)->SetTrigger(true);

@@ -65,4 +65,8 @@ const std::vector<GunSpec>& GunCatalog() {
     return guns;
 }
 
+bool IsWoodFinish(const Color& finish) {
+    return finish == kWalnut;
+}
+
 }  // namespace rr

@@ -35,4 +35,7 @@ struct GunSpec {
 // The seventeen guns in shop order; guns of one kind are consecutive.
 const std::vector<GunSpec>& GunCatalog();
 
+// Whether one of the catalogue's finishes is wood, whose parts show a grain.
+bool IsWoodFinish(const Color& finish);
+
 }  // namespace rr

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <iterator>
 #include <map>
@@ -106,6 +107,7 @@ Destruction* PlateKindsKit::Breakable(GameObject* object, const BreakLook& look,
     breakable->point = look.point;
     breakable->HidingObjs = hiding;
 
+    breakable->Chunks.reserve(static_cast<size_t>(std::max(0, look.pieces)));
     GameObject* pieces = kit_.Point("pieces", object, {0, 0, 0});
     for (int i = 0; i < look.pieces; ++i) {
         const float angle = 2 * kPi * static_cast<float>(i) / static_cast<float>(look.pieces);

@@ -145,7 +145,8 @@ void ShopItem::ChangeSkin(int i) {
 }
 
 // Puts `skin` as the base map of every material drawn under `root`: every
-// part drawn with one of those materials wears it.
+// part drawn with one of those materials wears it. With the base look, a
+// material with a pattern of its own (the wood's grain) wears that instead.
 void ShopItem::Apply(GameObject* root, std::vector<SkinnedMaterial>& materials,
                      const std::shared_ptr<Texture>& skin) {
     if (!root) return;
@@ -155,11 +156,11 @@ void ShopItem::Apply(GameObject* root, std::vector<SkinnedMaterial>& materials,
             if (!m) continue;
             bool known = false;
             for (const SkinnedMaterial& k : materials) known = known || k.material == m;
-            if (!known) materials.push_back({m, m->color});
+            if (!known) materials.push_back({m, m->color, m->baseMap()});
         }
     const bool painted = skin && !skinMats.empty() && skin != skinMats.front();
     for (SkinnedMaterial& k : materials) {
-        k.material->SetTexture(Material::kBaseMap, skin);
+        k.material->SetTexture(Material::kBaseMap, !painted && k.pattern ? k.pattern : skin);
         k.material->color = painted ? Color::Lerp(k.base, Color::White(), skinLift) : k.base;
     }
 }

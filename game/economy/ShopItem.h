@@ -92,6 +92,7 @@ class ShopItem : public Component {
     struct SkinnedMaterial {
         std::shared_ptr<Material> material;
         Color base;
+        std::shared_ptr<Texture> pattern;  // its own (wood grain), worn with the base look
     };
     void ShowOnHand();
     void Apply(GameObject* root, std::vector<SkinnedMaterial>& materials,

@@ -284,6 +284,8 @@ void ShopManager::BuyGun(int index, bool withMoney) {
     auto* game = GameManager::Instance;
     if (game && game->gameState == GameState::IN_SHOP) {
         UpdateButtons();
+        // The skins' locks were drawn for a gun not yet owned.
+        UpdateSkinImagesAtShop(item->currentSkin);
         if (UIManager::Instance) UIManager::Instance->UpdateGunUIElements();
         item->ComeForward();
     }

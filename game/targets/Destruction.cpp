@@ -81,9 +81,14 @@ void Destruction::Crushing() {
     if (auto* source = GetComponent<AudioSource>()) source->Play();
 
     if (auto* look = GetComponent<Renderer>()) look->SetEnabled(false);
-    for (Collider* c : gameObject()->GetComponents<Collider>()) c->SetEnabled(false);
+    // By index over the object's own list: no copy of it at the break.
+    const auto& parts = gameObject()->components();
+    for (size_t i = 0; i < parts.size(); ++i)
+        if (Component* c = parts[i].get(); !c->destroyQueued() && c->Is<Collider>())
+            c->SetEnabled(false);
     if (auto* body = GetComponent<Rigidbody>()) body->SetKinematic(true);
 
+    loosePieces_.reserve(loosePieces_.size() + Chunks.size());
     for (GameObject* piece : Chunks) {
         if (!piece) continue;
         // The pieces leave the object, so that a moving holder does not drag

@@ -8,12 +8,13 @@
 #include <sanitizer/asan_interface.h>
 #define RR_POISON(p, n) ASAN_POISON_MEMORY_REGION(p, n)
 #define RR_UNPOISON(p, n) ASAN_UNPOISON_MEMORY_REGION(p, n)
-// One block a time, so that the sanitizer still fences each block apart.
-constexpr bool kChunked = false;
+// Each block is fenced off from the next by a poisoned gap, so that the
+// sanitizer still sees a write past its end.
+constexpr std::size_t kFence = 16;
 #else
 #define RR_POISON(p, n) ((void)(p), (void)(n))
 #define RR_UNPOISON(p, n) ((void)(p), (void)(n))
-constexpr bool kChunked = true;
+constexpr std::size_t kFence = 0;
 #endif
 
 namespace rr {
@@ -53,25 +54,18 @@ Lists& TheLists() {
 // blocks back (a stage torn down) never grows it.
 void Grow(Lists& lists, std::size_t c, std::size_t blocks) {
     const std::size_t block = BlockOf(c);
-    std::size_t n = blocks;
-    if (kChunked)
-        n = std::max(n, std::clamp(lists.made[c] / 2, kFewestBlocks,
-                                   std::max<std::size_t>(1, kLargestChunk / block)));
+    const std::size_t stride = block + kFence;
+    const std::size_t n =
+        std::max(blocks, std::clamp(lists.made[c] / 2, kFewestBlocks,
+                                    std::max<std::size_t>(1, kLargestChunk / stride)));
     lists.made[c] += n;
     auto& list = lists.free[c];
     if (list.capacity() < lists.made[c]) list.reserve(std::max<std::size_t>(64, 2 * lists.made[c]));
     lists.stats.fromSystem += n;
-    if (kChunked) {
-        auto* chunk = static_cast<unsigned char*>(::operator new(n* block));
-        lists.chunks.push_back(chunk);
-        for (std::size_t i = n; i-- > 0;) list.push_back(chunk + i * block);
-    } else {
-        for (std::size_t i = 0; i < n; ++i) {
-            void* p = ::operator new(block);
-            RR_POISON(p, block);
-            list.push_back(p);
-        }
-    }
+    auto* chunk = static_cast<unsigned char*>(::operator new(n* stride));
+    lists.chunks.push_back(chunk);
+    RR_POISON(chunk, n * stride);  // a block is opened as it is handed out
+    for (std::size_t i = n; i-- > 0;) list.push_back(chunk + i * stride);
 }
 
 }  // namespace

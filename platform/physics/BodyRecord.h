@@ -5,6 +5,7 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include "platform/core/BlockPool.h"
 #include "platform/core/Math.h"
 
 namespace rr {
@@ -12,8 +13,12 @@ namespace rr {
 class Rigidbody;
 struct ColliderRecord;
 
-// The world's state for one registered body. Internal to the module.
-struct BodyRecord {
+// The world's state for one registered body. Internal to the module. Its
+// blocks and lists come from the scene's pool, so pieces of a break join
+// without taking from the system heap.
+struct BodyRecord : PooledBlocks {
+    using List = std::vector<ColliderRecord*, PoolAllocator<ColliderRecord*>>;
+
     Rigidbody* body = nullptr;
     uint32_t id = 0;
     size_t index = 0;
@@ -25,9 +30,9 @@ struct BodyRecord {
     bool badPose = false;  // a non-number pose was reported
     int layer = 0;         // of its object, as of the last sync
     bool builtKinematic = false;
-    std::vector<ColliderRecord*> solids;    // in compound order
-    std::vector<ColliderRecord*> triggers;  // follow the body as their own objects
-    std::vector<ColliderRecord*> parts;     // solids with a shape, by compound child index
+    List solids;    // in compound order
+    List triggers;  // follow the body as their own objects
+    List parts;     // solids with a shape, by compound child index
     std::unique_ptr<btCompoundShape> compound;
     std::unique_ptr<btCompoundShape> empty;  // stands in when there are no solids
     btCollisionShape* shape = nullptr;       // compound, the single solid's shape, or empty

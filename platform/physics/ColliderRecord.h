@@ -5,6 +5,7 @@
 
 #include <btBulletCollisionCommon.h>
 
+#include "platform/core/BlockPool.h"
 #include "platform/core/Math.h"
 #include "platform/physics/BuiltShape.h"
 
@@ -14,8 +15,11 @@ class Collider;
 struct BodyRecord;
 
 // The world's state for one registered collider. Internal to the module.
-struct ColliderRecord {
-    using IdMap = std::unordered_map<uint32_t, ColliderRecord*>;
+struct ColliderRecord : PooledBlocks {
+    // Nodes from the scene's pool, like the records themselves.
+    using IdMap =
+        std::unordered_map<uint32_t, ColliderRecord*, std::hash<uint32_t>, std::equal_to<uint32_t>,
+                           PoolAllocator<std::pair<const uint32_t, ColliderRecord*>>>;
 
     Collider* collider = nullptr;
     uint32_t id = 0;               // never reused, keys contact pairs

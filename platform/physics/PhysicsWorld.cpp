@@ -198,6 +198,10 @@ struct PhysicsWorld::Impl {
         for (auto* v : {&begins, &stays, &ends, &work}) v->reserve(1024);
         partScratch.reserve(64);
         retired.reserve(256);
+        // The whole game scene's colliders and bodies, with room for a break.
+        colliders.reserve(4096);
+        bodies.reserve(2048);
+        byId.reserve(4096);
         rayHits.reserve(64);
         rayOut.reserve(64);
         std::fill(std::begin(layerRows), std::end(layerRows), 0xFFFFFFFFu);

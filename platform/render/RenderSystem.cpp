@@ -235,8 +235,17 @@ void RenderSystem::Build(FrameData& out, int width, int height) {
             for (MeshRenderer* m : outlined_) {
                 if (!m->enabled() || !m->mesh || !cam->DrawsLayer(m->gameObject()->layer()))
                     continue;
-                v.outlines.push_back({m->mesh.get(), m->gameObject()->transform().localToWorld(),
-                                      ol->outlineColor, ol->fillColor, ol->width});
+                const Mat4& model = m->gameObject()->transform().localToWorld();
+                // Out of sight with its rim (grown in world units): the shop's
+                // wall is not drawn from the range.
+                Bounds rimmed = m->mesh->bounds();
+                const float scale =
+                    std::min({glm::length(Vec3(model[0])), glm::length(Vec3(model[1])),
+                              glm::length(Vec3(model[2]))});
+                rimmed.size += Vec3(2.0f * std::max(ol->width, 0.0f) / std::max(scale, 1e-6f));
+                if (OutsideView(viewProj * model, rimmed)) continue;
+                v.outlines.push_back(
+                    {m->mesh.get(), model, ol->outlineColor, ol->fillColor, ol->width});
             }
         }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -133,6 +134,10 @@ TEST_F(ShopTest, AGunIsBoughtOnceWithEnoughMoneyAndNothingChangesWithTooLittle) 
         SetDollars(c.money);
         shop().SelectGun(c.gun);
         EXPECT_EQ(shop().currentGunIndex, equipped) << "selecting an unowned gun equips nothing";
+        const auto plainSkinLock = [&] {
+            return ui().skinImages[0]->transform().children()[1]->gameObject()->activeSelf();
+        };
+        EXPECT_TRUE(plainSkinLock()) << "an unowned gun's skins are locked";
         EXPECT_TRUE(Shown(ui().shopBuyButton));
         EXPECT_EQ(BuyButtonCaption(), "<sprite=0> " + std::to_string(c.price));
         // Tapped twice, as fast as the finger goes.
@@ -143,6 +148,7 @@ TEST_F(ShopTest, AGunIsBoughtOnceWithEnoughMoneyAndNothingChangesWithTooLittle) 
         EXPECT_EQ(item(c.gun).isBought, c.bought);
         EXPECT_EQ(shop().selectedGunIndex, c.gun);
         if (c.bought) equipped = c.gun;
+        EXPECT_EQ(plainSkinLock(), !c.bought) << "the plain skin comes with the gun";
         EXPECT_EQ(Dollars(), c.bought ? c.money - c.price : c.money);
         EXPECT_GE(Dollars(), 0);
         EXPECT_EQ(shop().currentGunIndex, equipped);
@@ -302,6 +308,28 @@ TEST_F(ShopTest, PreviewsAndEquipsFollowTheSkinRules) {
     plain.CheckSkins();
     plain.ChangeSkin(1);
     EXPECT_EQ(plain.shownSkin(), nullptr);
+}
+
+TEST_F(ShopTest, WoodKeepsItsGrainWithTheBaseLookAndTakesAPaintedSkinOverIt) {
+    BuildNamed();
+    ShopItem& pump = item(4);  // a walnut stock and pump
+    // Parts wearing a pattern of their own, not one of the skins.
+    auto grained = [&](GameObject* root) {
+        int n = 0;
+        for (MeshRenderer* r : root->GetComponentsInChildren<MeshRenderer>(true)) {
+            const auto& t = r->sharedMaterial()->baseMap();
+            n += t &&
+                 std::find(pump.skinMats.begin(), pump.skinMats.end(), t) == pump.skinMats.end();
+        }
+        return n;
+    };
+    EXPECT_GT(grained(pump.gunInHand), 0);
+    pump.ChangeSkin(0);
+    EXPECT_GT(grained(pump.gunOriginal), 0);
+    pump.ChangeSkin(1);
+    EXPECT_EQ(WornSkin(pump.gunOriginal), pump.skinMats[1]);
+    pump.ChangeSkin(0);
+    EXPECT_GT(grained(pump.gunOriginal), 0);
 }
 
 TEST_F(ShopTest, SkinImagesNeverReadPastTheGunsSkins) {

@@ -238,6 +238,29 @@ TEST_F(FrameFixture, OutlineCoversTheModelsBelowIt) {
     EXPECT_TRUE(frame.views[0].outlines.empty());
 }
 
+TEST_F(FrameFixture, OutlinedPartsOutOfTheCamerasSightAreLeftOutWithTheirRim) {
+    MakeCamera("cam", 0, ~0u);
+    GameObject* item = engine.scene().CreateObject("shopItem");
+    auto* outline = item->AddComponent<Outline>();
+    outline->fillColor = {0, 0, 0, 0.85f};
+    outline->width = 0.3f;
+    auto mat = Material::Make("gun", Color::White());
+    auto part = [&](const Vec3& at) {
+        GameObject* p = engine.scene().CreateObject("part", item);
+        p->transform().SetPosition(at);
+        p->transform().SetLocalScale(Vec3(0.1f));
+        p->AddComponent<MeshRenderer>(Mesh::Primitive(PrimitiveType::Cube), mat);
+    };
+    part({0, 0, 5});
+    part({0, 0, -5});
+    Build();
+    ASSERT_EQ(frame.views[0].outlines.size(), 1u);
+    // Just past the near plane: only its rim reaches the view.
+    item->transform().children()[0]->SetPosition({0, 0, 0.1f});
+    render.Build(frame, 540, 960);
+    EXPECT_EQ(frame.views[0].outlines.size(), 1u);
+}
+
 TEST_F(FrameFixture, SpritesAreQuadsInTheWorld) {
     MakeCamera("cam", 0, ~0u);
     GameObject* o = engine.scene().CreateObject("crossHair");
