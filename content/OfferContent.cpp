@@ -139,6 +139,7 @@ void BuildOfferCamera(SceneKit& kit, UIManager& ui) {
     camera->depth = dof::kCameraDepth;
     camera->cullingMask = 1u << dof::kOfferLayer;
     camera->clearMode = Camera::ClearMode::DepthOnly;
+    camera->underScreensFrom = dof::kCameraUnderScreensFrom;
     camera->nearClip = 0.1f;
     camera->farClip = 50;
     view->SetActive(false);

@@ -18,6 +18,9 @@ inline constexpr float kCameraFov = 30;
 inline constexpr float kCameraDepth = 20;
 inline constexpr Vec3 kCameraEuler{0, 270, 0};  // looking along world -x at the shop's wall
 inline constexpr float kSideDistance = 4.0f;
+// Above the game's own screens (0-30), below the ad screen and pop-ups
+// (1000 and up), which cover the close-up as they cover everything else.
+inline constexpr int kCameraUnderScreensFrom = 100;
 
 // The skin offer's card; the gun is filmed into its window.
 inline constexpr int kCanvasOrder = 22;

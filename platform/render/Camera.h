@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <limits>
 
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
@@ -35,6 +36,9 @@ class Camera : public Component {
     uint32_t cullingMask = 0xFFFFFFFFu;  // one bit per layer drawn
     float depth = 0;                     // draw order, lower first
     Viewport viewport;
+    // With a viewport of its own, the camera draws over the screens below this
+    // sorting order and under the rest (pop-ups, the ad screen).
+    int underScreensFrom = std::numeric_limits<int>::max();
     ClearMode clearMode = ClearMode::Color;
     Color clearColor{0.19f, 0.30f, 0.47f, 1.0f};
 

@@ -14,12 +14,26 @@ void DrawList::Clear() {
     vertices_.clear();
     indices_.clear();
     commands_.clear();
+    layers_.clear();
+    newCommand_ = false;
+}
+
+void DrawList::BeginLayer(int order) {
+    layers_.push_back({order, commands_.size()});
+    newCommand_ = true;
+}
+
+size_t DrawList::CommandsBelow(int order) const {
+    for (const Layer& l : layers_)
+        if (l.order >= order) return l.firstCommand;
+    return commands_.size();
 }
 
 void DrawList::Begin(const std::shared_ptr<Texture>& texture) {
     const auto& tex = texture ? texture : Texture::White();
-    if (commands_.empty() || commands_.back().texture != tex)
+    if (newCommand_ || commands_.empty() || commands_.back().texture != tex)
         commands_.push_back({tex, static_cast<uint32_t>(indices_.size()), 0});
+    newCommand_ = false;
 }
 
 void DrawList::AddQuad(const Vec3 (&c)[4], const Vec4& uv, const Color& color,

@@ -27,6 +27,12 @@ class DrawList {
     void Clear();
     bool empty() const { return indices_.empty(); }
 
+    // What follows belongs to a screen of sorting order `order` (screens come
+    // in rising order), so that a close-up camera can draw between two.
+    void BeginLayer(int order);
+    // Commands before the first layer of order `order` or above.
+    size_t CommandsBelow(int order) const;
+
     // Corners counter-clockwise from the bottom-left; uv is (u0, v0, u1, v1).
     void AddQuad(const Vec3 (&corners)[4], const Vec4& uv, const Color& color,
                  const std::shared_ptr<Texture>& texture);
@@ -51,6 +57,12 @@ class DrawList {
     std::vector<Vertex> vertices_;
     std::vector<uint32_t> indices_;
     std::vector<Command> commands_;
+    struct Layer {
+        int order;
+        size_t firstCommand;
+    };
+    std::vector<Layer> layers_;
+    bool newCommand_ = false;  // a layer began: do not run on into the last command
 };
 
 }  // namespace rr

@@ -47,6 +47,7 @@ struct FrameData {
         // Close-up cameras with their own viewport draw over the UI, inside
         // the screens that frame them.
         bool overUi = false;
+        int underScreensFrom = 0;  // of its camera, when over the UI
         std::vector<MeshItem> opaque;
         std::vector<MeshItem> transparent;  // far to near
         std::vector<OutlineItem> outlines;

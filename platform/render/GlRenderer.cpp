@@ -470,8 +470,10 @@ void GlRenderer::DrawView(const FrameData& frame, const FrameData::View& view) {
     glDisable(GL_SCISSOR_TEST);
 }
 
-void GlRenderer::DrawList(const rr::DrawList& list, const Mat4& viewProj, bool depthTest) {
-    if (list.empty()) return;
+void GlRenderer::DrawList(const rr::DrawList& list, const Mat4& viewProj, bool depthTest,
+                          size_t first, size_t last) {
+    last = std::min(last, list.commands().size());
+    if (list.empty() || first >= last) return;
     glUseProgram(quad_.id);
     cur_ = nullptr;
     glUniformMatrix4fv(quad_.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
@@ -493,7 +495,8 @@ void GlRenderer::DrawList(const rr::DrawList& list, const Mat4& viewProj, bool d
     glBufferData(GL_ELEMENT_ARRAY_BUFFER,
                  static_cast<GLsizeiptr>(list.indices().size() * sizeof(uint32_t)),
                  list.indices().data(), GL_STREAM_DRAW);
-    for (const auto& c : list.commands()) {
+    for (size_t i = first; i < last; ++i) {
+        const auto& c = list.commands()[i];
         if (c.indexCount == 0) continue;
         Bind(c.texture);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(c.indexCount), GL_UNSIGNED_INT,
@@ -524,9 +527,20 @@ void GlRenderer::Draw(const FrameData& frame) {
     glViewport(0, 0, frame.width, frame.height);
     const Mat4 ortho = glm::ortho(0.0f, static_cast<float>(frame.width), 0.0f,
                                   static_cast<float>(frame.height), -1.0f, 1.0f);
-    DrawList(frame.screen, ortho, false);
-    for (const auto& v : frame.views)
-        if (v.overUi) DrawView(frame, v);
+    // Close-ups go over the screens that frame them, under pop-ups above those.
+    size_t drawn = 0;
+    for (const auto& v : frame.views) {
+        if (!v.overUi) continue;
+        const size_t below = std::max(drawn, frame.screen.CommandsBelow(v.underScreensFrom));
+        if (below > drawn) {
+            glViewport(0, 0, frame.width, frame.height);
+            DrawList(frame.screen, ortho, false, drawn, below);
+            drawn = below;
+        }
+        DrawView(frame, v);
+    }
+    glViewport(0, 0, frame.width, frame.height);
+    DrawList(frame.screen, ortho, false, drawn);
     if (frame_ % 600 == 0) Evict();
 }
 

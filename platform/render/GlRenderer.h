@@ -91,7 +91,9 @@ class GlRenderer : public RenderBackend {
     const GpuMesh& Upload(const Mesh& mesh);
     unsigned Bind(const std::shared_ptr<Texture>& texture);
     void DrawView(const FrameData& frame, const FrameData::View& view);
-    void DrawList(const rr::DrawList& list, const Mat4& viewProj, bool depthTest);
+    // Commands [first, last) of the list; all of them by default.
+    void DrawList(const rr::DrawList& list, const Mat4& viewProj, bool depthTest, size_t first = 0,
+                  size_t last = SIZE_MAX);
     // The lit program for this variant, built on first use.
     LitProgram& Lit(LitKey key);
     // Makes it current, with the view's values set once per view and the

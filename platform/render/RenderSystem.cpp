@@ -193,6 +193,7 @@ void RenderSystem::Build(FrameData& out, int width, int height) {
                        (x1 - x0) * static_cast<float>(width),
                        (y1 - y0) * static_cast<float>(height)};
         v.overUi = !(cam->viewport == Camera::Viewport{});
+        v.underScreensFrom = cam->underScreensFrom;
         v.view = cam->ViewMatrix();
         v.projection = cam->ProjectionMatrix(v.pixelRect.z / std::max(v.pixelRect.w, 1.0f));
         const Transform& ct = cam->gameObject()->transform();

@@ -263,6 +263,7 @@ void UiSystem::Submit() {
 
 void UiSystem::Populate(DrawList& out, int, int) {
     for (Canvas* c : Canvases()) {
+        out.BeginLayer(c->sortingOrder);
         scratch_.clear();
         CollectGraphics(c, scratch_);
         for (Graphic* g : scratch_) g->Populate(out);

@@ -189,7 +189,7 @@ TEST_F(ScreenshotTest, SceneAndUiReachThePixels) {
     std::filesystem::remove(path);
 }
 
-TEST_F(ScreenshotTest, CloseUpCameraDrawsInItsViewportOverTheUi) {
+TEST_F(ScreenshotTest, CloseUpCameraDrawsInItsViewportOverTheUiAndUnderPopUps) {
     Engine engine;
     auto& render = engine.Add<RenderSystem>(engine);
     engine.Add<UiSystem>(engine);
@@ -204,6 +204,7 @@ TEST_F(ScreenshotTest, CloseUpCameraDrawsInItsViewportOverTheUi) {
     offer->cullingMask = 1u << 14;
     offer->depth = 1;
     offer->viewport = {0.25f, 0.25f, 0.5f, 0.25f};
+    offer->underScreensFrom = 1000;
     offer->clearColor = {1, 1, 1, 1};
     GameObject* gun = scene.CreateObject("offerGun");
     gun->SetLayer(14);
@@ -221,9 +222,22 @@ TEST_F(ScreenshotTest, CloseUpCameraDrawsInItsViewportOverTheUi) {
     pr->anchorMax = {1, 1};
     pr->sizeDelta = {0, 0};
     panel->AddComponent<Image>()->color = {0.5f, 0, 0.5f, 1};
+    // A pop-up screen above it covers the close-up's right part.
+    GameObject* popUpCanvas = scene.CreateObject("popUpCanvas");
+    popUpCanvas->AddComponent<RectTransform>();
+    popUpCanvas->AddComponent<Canvas>()->sortingOrder = 1000;
+    GameObject* popUp = scene.CreateObject("popUp", popUpCanvas);
+    auto* ur = popUp->AddComponent<RectTransform>();
+    ur->anchorMin = {0.7f, 0};
+    ur->anchorMax = {1, 1};
+    ur->sizeDelta = {0, 0};
+    popUp->AddComponent<Image>()->color = {0, 0, 1, 1};
     scene.Load();
     engine.Step(1.0f / 60.0f);
     Capture();
+    const Rgb underPopUp = At(395, 300);  // inside the viewport, under the pop-up
+    EXPECT_LT(underPopUp.r, 5);
+    EXPECT_GT(underPopUp.b, 250);
     const Rgb inside = At(270, 360);  // centre of the close-up viewport
     EXPECT_GT(inside.g, 200);
     EXPECT_LT(inside.r, 30);
