@@ -295,11 +295,11 @@ void BuildLevelFailed(UiBuilder& b, UIManager& ui, GameObject* canvas) {
     RectTransform* panel = b.Cover("LevelFailPanel", canvas);
     ui.levelFailPanel = panel->gameObject();
     RectTransform* titleHolder =
-        b.Rect("FailTitleHolder", panel, kCentre, {0, 0}, {0, ds::kFailTitleY});
+        b.Rect("FailTitleHolder", panel, kTop, {0, 0}, {0, -ds::kFailTitleFromTop});
     ui.levelFailText =
         Title(b, "FailTitle", titleHolder, ds::kFailTitleHiddenY, "LEVEL FAILED", ds::kRibbonFail);
     RectTransform* emojiHolder =
-        b.Rect("FailEmojiHolder", panel, kCentre, {0, 0}, {0, ds::kFailEmojiY});
+        b.Rect("FailEmojiHolder", panel, kTop, {0, 0}, {0, -ds::kFailEmojiFromTop});
     RectTransform* emoji =
         b.Rect("FailEmoji", emojiHolder, kCentre, {ds::kFailEmojiSize, ds::kFailEmojiSize});
     b.Picture(emoji, art::SadFace(), Color::White());

@@ -140,9 +140,11 @@ inline constexpr float kBossOfferY = -460;
 inline constexpr float kBossNoThanksY = -125;
 inline constexpr float kAgainClaimHolderY = -660;  // the claim after a replay shows 200 above it
 inline constexpr float kAgainClaimHiddenY = -2000;
-inline constexpr float kFailTitleY = 700;
+// Measured from the top, as the results board is (700 and 500 above the middle
+// on a 9:16 screen).
+inline constexpr float kFailTitleFromTop = 260;
 inline constexpr float kFailTitleHiddenY = 1736;
-inline constexpr float kFailEmojiY = 500;
+inline constexpr float kFailEmojiFromTop = 460;
 inline constexpr float kFailEmojiSize = 210;
 inline constexpr float kRetryY = -250;
 inline constexpr float kRetryHiddenY = -800;

@@ -110,6 +110,29 @@ TEST_P(HudLayoutTest, ASevenDigitWalletAndALongNameStayInsideTheirPlaces) {
     EXPECT_LE(DrawnWidth(name), nameBox.hi.x - nameBox.lo.x + 0.5f);
 }
 
+// The results board keeps to the top of the screen; the fail screen's title and
+// sad face must stay above it on taller phones too.
+TEST_P(HudLayoutTest, TheFailScreenKeepsItsTitleAndFaceClearOfTheResults) {
+    board().opp1.score = 900;
+    board().opp2.score = 800;
+    game().SetGameState(GameState::LEVEL_END);
+    ASSERT_TRUE(ui().levelFailPanel->activeSelf());
+    Seconds(2.7);
+    std::vector<Box> boxes = {BoxOf("FailTitle"), BoxOf("FailEmoji"), BoxOf("RetryButton")};
+    for (const ScoreContainer* row : {&board().player, &board().opp1, &board().opp2})
+        boxes.push_back(BoxOf(row->name->text, *row->container));
+    // On a 9:16 screen the face sits right on the first row: a pixel of touch is allowed.
+    auto inset = [](Box b) {
+        b.lo += Vec2(0.5f);
+        b.hi -= Vec2(0.5f);
+        return b;
+    };
+    for (size_t i = 0; i < boxes.size(); ++i)
+        for (size_t k = i + 1; k < boxes.size(); ++k)
+            EXPECT_FALSE(Overlap(inset(boxes[i]), inset(boxes[k])))
+                << boxes[i].name << " overlaps " << boxes[k].name;
+}
+
 INSTANTIATE_TEST_SUITE_P(Phones, HudLayoutTest,
                          ::testing::Values(ScreenSize{540, 960}, ScreenSize{540, 1170},
                                            ScreenSize{720, 1600}, ScreenSize{768, 1024}),
