@@ -6,8 +6,10 @@
 #include <epoxy/gl.h>
 
 #include <cstdio>
+#include <iterator>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/core/Screen.h"
 #include "platform/render/Camera.h"
@@ -35,6 +37,7 @@ struct Stage {
     std::unique_ptr<GlRenderer> renderer;
     std::unique_ptr<Engine> engine;
     RenderSystem* render = nullptr;
+    std::vector<std::shared_ptr<Material>> materials;
     std::string error;
 
     bool Open() {
@@ -91,6 +94,7 @@ struct Stage {
         std::shared_ptr<Material> mats[6];
         for (int m = 0; m < 6; ++m)
             mats[m] = Material::Make("m", {0.3f + 0.1f * static_cast<float>(m), 0.5f, 0.7f, 1});
+        materials.assign(std::begin(mats), std::end(mats));
         for (int i = 0; i < 300; ++i) {
             GameObject* o = scene.CreateObject("piece");
             o->transform().SetPosition({static_cast<float>(i % 20) - 10.0f,
@@ -154,6 +158,28 @@ void BM_FullFrame540x960(benchmark::State& state) {
     state.counters["drawCalls"] = s.renderer->stats().drawCalls;
 }
 BENCHMARK(BM_FullFrame540x960)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5);
+
+// The same frame with every mesh glinting under all three lights: the most a
+// shiny surface can add.
+void BM_FullFrameAllShiny540x960(benchmark::State& state) {
+    Stage& s = TheStage();
+    if (!s.window.isOpen()) {
+        state.SkipWithError(s.error.c_str());
+        return;
+    }
+    for (auto& m : s.materials) m->specular = 0.4f;
+    for (auto _ : state) {
+        s.engine->Step(1.0f / 60.0f);
+        s.window.Swap();
+        glFinish();
+    }
+    for (auto& m : s.materials) m->specular = 0;
+    state.counters["drawCalls"] = s.renderer->stats().drawCalls;
+}
+BENCHMARK(BM_FullFrameAllShiny540x960)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(5);
 
 void BM_GatherFrameOnly(benchmark::State& state) {
     Stage& s = TheStage();

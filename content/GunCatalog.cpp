@@ -69,4 +69,12 @@ bool IsWoodFinish(const Color& finish) {
     return finish == kWalnut;
 }
 
+bool IsMetalFinish(const Color& finish) {
+    return finish == kGunMetal || finish == kBlued || IsPolishedFinish(finish);
+}
+
+bool IsPolishedFinish(const Color& finish) {
+    return finish == kChrome || finish == kGold;
+}
+
 }  // namespace rr

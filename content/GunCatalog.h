@@ -37,5 +37,9 @@ const std::vector<GunSpec>& GunCatalog();
 
 // Whether one of the catalogue's finishes is wood, whose parts show a grain.
 bool IsWoodFinish(const Color& finish);
+// Whether one is bare or plated metal, and whether that metal is polished
+// bright (chrome, gold).
+bool IsMetalFinish(const Color& finish);
+bool IsPolishedFinish(const Color& finish);
 
 }  // namespace rr

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <memory>
 
+#include "content/GunDesign.h"
 #include "content/SceneKit.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/Material.h"
@@ -55,6 +56,15 @@ std::shared_ptr<Texture> WoodGrain() {
         return t;
     }();
     return grain;
+}
+
+// How a finish catches the light; none for rubber.
+const design::gun::Shine* ShineOf(const Color& c) {
+    if (c == kRubber) return nullptr;
+    if (IsWoodFinish(c)) return &design::gun::kWood;
+    if (c == kBrightSteel || IsPolishedFinish(c)) return &design::gun::kPolished;
+    if (c == kSteel || c == kMagazine || IsMetalFinish(c)) return &design::gun::kSteel;
+    return &design::gun::kSatin;
 }
 
 // How much lighter than its metal the light's streak along a barrel is.
@@ -136,7 +146,7 @@ GunModelBuilder::Points GunModelBuilder::Revolver(GameObject* g, const GunSpec& 
     for (int i = 0; i < 3; ++i)
         Box("flute", g, {0, 0.045f, 0.03f}, {0.104f, 0.014f, 0.064f}, kSteel,
             {0, 0, 60.0f * static_cast<float>(i)});
-    Tube("barrel", g, {0, 0.07f, 0.225f}, 0.036f, 0.27f, s.body);
+    Metal(Tube("barrel", g, {0, 0.07f, 0.225f}, 0.036f, 0.27f, s.body), s.body);
     Sheen(g, {0, 0.07f, 0.225f}, 0.036f, 0.27f, s.body);
     Tube("ejectorHousing", g, {0, 0.04f, 0.16f}, 0.024f, 0.14f, s.body);
     Box("rib", g, {0, 0.092f, 0.22f}, {0.016f, 0.012f, 0.27f}, s.body);
@@ -171,7 +181,7 @@ GunModelBuilder::Points GunModelBuilder::MachinePistol(GameObject* g, const GunS
 GunModelBuilder::Points GunModelBuilder::PumpShotgun(GameObject* g, const GunSpec& s) {
     Box("receiver", g, {0, 0.025f, 0.02f}, {0.066f, 0.1f, 0.26f}, s.body);
     Box("ejectionPort", g, {0.033f, 0.045f, 0.04f}, {0.006f, 0.024f, 0.07f}, kSteel);
-    Tube("barrel", g, {0, 0.045f, 0.52f}, 0.04f, 0.76f, s.body);
+    Metal(Tube("barrel", g, {0, 0.045f, 0.52f}, 0.04f, 0.76f, s.body), s.body);
     Box("rib", g, {0, 0.068f, 0.52f}, {0.012f, 0.008f, 0.74f}, kSteel);
     Glow(Ball("bead", g, {0, 0.075f, 0.88f}, 0.014f, s.body), kFibreSight);
     // The tube magazine under the barrel, the pump riding on it.
@@ -196,7 +206,7 @@ GunModelBuilder::Points GunModelBuilder::DoubleBarrel(GameObject* g, const GunSp
     Box("action", g, {0, 0.02f, 0.0f}, {0.08f, 0.085f, 0.15f}, s.body);
     for (int side = -1; side <= 1; side += 2) {
         const float x = 0.021f * static_cast<float>(side);
-        Tube("barrel", g, {x, 0.04f, 0.455f}, 0.042f, 0.77f, s.body);
+        Metal(Tube("barrel", g, {x, 0.04f, 0.455f}, 0.042f, 0.77f, s.body), s.body);
         Sheen(g, {x, 0.04f, 0.455f}, 0.042f, 0.77f, s.body);
         Tube("bore", g, {x, 0.04f, 0.837f}, 0.028f, 0.006f, kRubber);
         Box("hammer", g, {x, 0.07f, -0.06f}, {0.012f, 0.032f, 0.02f}, kSteel, {-25, 0, 0});
@@ -274,19 +284,19 @@ GunModelBuilder::Points GunModelBuilder::Sniper(GameObject* g, const GunSpec& s)
     Box("buttStock", g, {0, -0.02f, -0.4f}, {0.062f, 0.13f, 0.36f}, s.grip);
     Box("cheekRest", g, {0, 0.058f, -0.4f}, {0.052f, 0.04f, 0.2f}, Shade(s.grip, 0.75f));
     Box("buttPad", g, {0, -0.025f, -0.592f}, {0.066f, 0.15f, 0.025f}, kRubber);
-    Tube("barrel", g, {0, 0.035f, 0.66f}, 0.03f, 0.7f, s.accent);
+    Metal(Tube("barrel", g, {0, 0.035f, 0.66f}, 0.03f, 0.7f, s.accent), s.accent);
     Sheen(g, {0, 0.035f, 0.66f}, 0.03f, 0.7f, s.accent);
-    Tube("suppressor", g, {0, 0.035f, 1.07f}, 0.05f, 0.12f, s.accent);
+    Metal(Tube("suppressor", g, {0, 0.035f, 1.07f}, 0.05f, 0.12f, s.accent), s.accent);
     // Bolt handle on the right, ending in a round knob.
     Tube("boltShroud", g, {0, 0.035f, -0.135f}, 0.045f, 0.035f, s.body);
     Rod("boltHandle", g, {0.055f, 0.025f, -0.095f}, 0.012f, 0.06f, kBrightSteel, {0, 0, 75});
     Ball("boltKnob", g, {0.085f, 0.017f, -0.095f}, 0.03f, kBrightSteel);
     // The big scope: objective bell, turrets, eyepiece and two lenses.
-    Tube("scopeBody", g, {0, 0.125f, 0.06f}, 0.05f, 0.3f, s.accent);
+    Metal(Tube("scopeBody", g, {0, 0.125f, 0.06f}, 0.05f, 0.3f, s.accent), s.accent);
     Sheen(g, {0, 0.125f, 0.06f}, 0.05f, 0.3f, s.accent);
-    Tube("scopeBell", g, {0, 0.125f, 0.25f}, 0.085f, 0.08f, s.accent);
+    Metal(Tube("scopeBell", g, {0, 0.125f, 0.25f}, 0.085f, 0.08f, s.accent), s.accent);
     Glow(Tube("objectiveLens", g, {0, 0.125f, 0.291f}, 0.07f, 0.004f, s.accent), kLens);
-    Tube("eyepiece", g, {0, 0.125f, -0.12f}, 0.068f, 0.07f, s.accent);
+    Metal(Tube("eyepiece", g, {0, 0.125f, -0.12f}, 0.068f, 0.07f, s.accent), s.accent);
     Glow(Tube("eyeLens", g, {0, 0.125f, -0.156f}, 0.056f, 0.004f, s.accent), kLens);
     Rod("turretTop", g, {0, 0.16f, 0.05f}, 0.032f, 0.03f, s.accent, {0, 0, 0});
     Rod("turretSide", g, {0.035f, 0.125f, 0.05f}, 0.032f, 0.03f, s.accent, {0, 0, 90});
@@ -351,11 +361,30 @@ GameObject* GunModelBuilder::Ball(const std::string& name, GameObject* g, const 
 }
 
 GameObject* GunModelBuilder::Paint(GameObject* part, const Color& c) {
-    if (!IsWoodFinish(c)) return part;
-    // One wood material a colour, its grain shared.
-    auto wood = kit_.NamedMaterial(fmt::format("gunWood {:.3f},{:.3f},{:.3f}", c.r, c.g, c.b), c);
-    if (!wood->baseMap()) wood->SetTexture(Material::kBaseMap, WoodGrain());
-    part->GetComponent<MeshRenderer>()->SetSharedMaterial(wood);
+    return Finish(part, c, ShineOf(c));
+}
+
+GameObject* GunModelBuilder::Metal(GameObject* part, const Color& c) {
+    return Finish(part, c, IsPolishedFinish(c) ? &design::gun::kPolished : &design::gun::kSteel);
+}
+
+GameObject* GunModelBuilder::Finish(GameObject* part, const Color& c,
+                                    const design::gun::Shine* shine) {
+    if (!shine) return part;
+    // One material a finish and colour, kept apart from the scenery's own
+    // materials of that colour so that only the guns shine.
+    std::shared_ptr<Material> m;
+    if (IsWoodFinish(c)) {
+        m = kit_.NamedMaterial(fmt::format("gunWood {:.3f},{:.3f},{:.3f}", c.r, c.g, c.b), c);
+        if (!m->baseMap()) m->SetTexture(Material::kBaseMap, WoodGrain());
+    } else {
+        m = kit_.NamedMaterial(fmt::format("gun {:.3f},{:.3f},{:.3f} shine {:.2f}/{:.0f}", c.r, c.g,
+                                           c.b, shine->specular, shine->shininess),
+                               c);
+    }
+    m->specular = shine->specular;
+    m->shininess = shine->shininess;
+    part->GetComponent<MeshRenderer>()->SetSharedMaterial(m);
     return part;
 }
 

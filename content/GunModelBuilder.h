@@ -2,6 +2,7 @@
 #include <string>
 
 #include "content/GunCatalog.h"
+#include "content/GunDesign.h"
 #include "platform/core/Math.h"
 #include "platform/render/Mesh.h"
 
@@ -49,7 +50,8 @@ class GunModelBuilder {
     void TriggerGroup(GameObject* g, const Vec3& at, float length, const Color& guard);
 
     // The light's streak along the top of a round barrel: polished metal
-    // catches it there.
+    // catches it there. Kept beside the real glint, which in hand mostly
+    // faces away from the eye as the sun stands ahead of the player.
     void Sheen(GameObject* g, const Vec3& at, float diameter, float length, const Color& c);
 
     GameObject* Box(const std::string& name, GameObject* g, const Vec3& at, const Vec3& size,
@@ -63,8 +65,12 @@ class GunModelBuilder {
                      const Color& c, const Vec3& euler = {0, 0, 0});
     GameObject* Ball(const std::string& name, GameObject* g, const Vec3& at, float diameter,
                      const Color& c);
-    // Wood finishes take the shared grain.
+    // A material of the gun's own for the finish: wood takes the shared
+    // grain, and each finish its shine.
     GameObject* Paint(GameObject* part, const Color& c);
+    // Steel whatever its paint: barrels and scope tubes.
+    GameObject* Metal(GameObject* part, const Color& c);
+    GameObject* Finish(GameObject* part, const Color& c, const design::gun::Shine* shine);
     // Lit by nothing: fibre sight dots and lenses stay bright in the shade.
     void Glow(GameObject* part, const Color& c);
 

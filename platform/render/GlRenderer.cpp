@@ -79,7 +79,33 @@ vec3 Point(int i, vec3 n) {
     float att = clamp(1.0 - dist / uLightRange[i], 0.0, 1.0);
     return uLightColor[i] * max(dot(n, l), 0.0) * att * att;
 }
-void main() {
+)";
+// The glint of each light towards the eye, for shiny surfaces only; it
+// fades out at the edge of the lit side instead of cutting off.
+const char* kLitFsGlint = R"(uniform float uSpecular;
+uniform float uShininess;
+float Glint(vec3 n, vec3 l, vec3 v) {
+    float h = max(dot(n, normalize(l + v)), 0.0);
+    return smoothstep(0.0, 0.1, dot(n, l)) * pow(h, uShininess);
+}
+vec3 DirectionalGlint(int i, vec3 n, vec3 v) {
+    return uLightColor[i] * Glint(n, -uLightDir[i], v);
+}
+vec3 SpotGlint(int i, vec3 n, vec3 v) {
+    vec3 d = uLightPos[i] - vWorld;
+    float dist = length(d);
+    vec3 l = d / max(dist, 1e-4);
+    float cone = smoothstep(uLightCos[i], mix(uLightCos[i], 1.0, 0.25), dot(-l, uLightDir[i]));
+    float att = clamp(1.0 - dist / uLightRange[i], 0.0, 1.0);
+    return uLightColor[i] * Glint(n, l, v) * cone * att * att;
+}
+vec3 PointGlint(int i, vec3 n, vec3 v) {
+    vec3 d = uLightPos[i] - vWorld;
+    float dist = length(d);
+    vec3 l = d / max(dist, 1e-4);
+    float att = clamp(1.0 - dist / uLightRange[i], 0.0, 1.0);
+    return uLightColor[i] * Glint(n, l, v) * att * att;
+}
 )";
 const char* kLitFsFog =
     R"(    float f = clamp((length(vWorld - uCamPos) - uFogRange.x) / (uFogRange.y - uFogRange.x), 0.0, 1.0);
@@ -104,6 +130,8 @@ std::string LitVertexSource(const GlRenderer::LitKey& key) {
 
 std::string LitFragmentSource(const GlRenderer::LitKey& key) {
     std::string fs = kLitFsHead;
+    if (key.specular()) fs += kLitFsGlint;
+    fs += "void main() {\n";
     if (key.flat()) return fs + "    fragColor = uColor;\n}\n";
     fs += key.textured() ? "    vec4 base = uColor * texture(uTex, vUv);\n"
                          : "    vec4 base = uColor;\n";
@@ -118,6 +146,17 @@ std::string LitFragmentSource(const GlRenderer::LitKey& key) {
             fs += std::string("    light += ") + term + std::to_string(i) + ", n);\n";
         }
         fs += "    c *= light;\n";
+        if (key.specular()) {
+            // Every light glints, the sun too when it is worked out at the corners.
+            fs += "    vec3 v = normalize(uCamPos - vWorld);\n    vec3 glint = vec3(0.0);\n";
+            for (int i = 0; i < key.lights(); ++i) {
+                const char* term = key.cone(i)   ? "SpotGlint("
+                                   : key.spot(i) ? "PointGlint("
+                                                 : "DirectionalGlint(";
+                fs += std::string("    glint += ") + term + std::to_string(i) + ", n, v);\n";
+            }
+            fs += "    c += uSpecular * glint;\n";
+        }
     }
     if (key.fog()) fs += kLitFsFog;
     fs += "    fragColor = vec4(c, base.a);\n}\n";
@@ -210,6 +249,8 @@ GlRenderer::LitProgram& GlRenderer::Lit(LitKey key) {
     p.fogColor = u("uFogColor");
     p.fogRange = u("uFogRange");
     p.camPos = u("uCamPos");
+    p.specular = u("uSpecular");
+    p.shininess = u("uShininess");
     return p;
 }
 
@@ -217,6 +258,7 @@ GlRenderer::GlRenderer() {
     // A shader that does not build shows at once, not mid-game.
     Lit(LitKey::Make({.unlit = true}));
     Lit(LitKey::Make({.lights = 1, .spots = 0b1, .cones = 0b1, .fog = true, .textured = true}));
+    Lit(LitKey::Make({.lights = 3, .spots = 0b110, .cones = 0b100, .specular = true}));
     quad_.id = Link(kQuadVs, kQuadFs);
     quad_.viewProj = glGetUniformLocation(quad_.id, "uViewProj");
     quad_.tex = glGetUniformLocation(quad_.id, "uTex");
@@ -325,6 +367,8 @@ GlRenderer::LitKey GlRenderer::LitKey::Make(const Parts& parts) {
     key.bits |= static_cast<uint32_t>(n) << 8 | spots << 12 | cones << 20;
     // Worked out at the corners only when there is a sun to work out.
     if (parts.vertexSun && spots != (1u << n) - 1) key.bits |= kVertexSun;
+    // A glint needs a light to come from.
+    if (parts.specular && n > 0) key.bits |= kSpecular;
     return key;
 }
 
@@ -403,7 +447,8 @@ void GlRenderer::DrawView(const FrameData& frame, const FrameData::View& view) {
         LitKey::Parts parts{.unlit = m.unlit,
                             .fog = frame.fog,
                             .textured = m.baseMap() && m.baseMap() != Texture::White(),
-                            .vertexSun = it.mesh->faceted()};
+                            .vertexSun = it.mesh->faceted(),
+                            .specular = m.specular > 0};
         // Only the lights whose reach touches the mesh: the rest add nothing there.
         const uint32_t lights =
             m.unlit ? 0 : LightsReaching(frameLights, it.mesh->bounds().Transformed(it.model));
@@ -418,6 +463,10 @@ void GlRenderer::DrawView(const FrameData& frame, const FrameData::View& view) {
         const glm::mat3 nm = glm::transpose(glm::inverse(glm::mat3(it.model)));
         glUniformMatrix3fv(cur_->normalMat, 1, GL_FALSE, glm::value_ptr(nm));
         SetColor(cur_->color, it.material->color);
+        if (cur_->specular >= 0) {
+            glUniform1f(cur_->specular, m.specular);
+            glUniform1f(cur_->shininess, m.shininess);
+        }
         Bind(it.material->baseMap());
         glBindVertexArray(g.vao);
         glDrawElements(GL_TRIANGLES, g.count, GL_UNSIGNED_INT, nullptr);

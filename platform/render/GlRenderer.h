@@ -34,10 +34,10 @@ class GlRenderer : public RenderBackend {
     };
     const Stats& stats() const { return stats_; }
 
-    // Which lit program a draw takes: with or without lighting, fog and a
-    // picture, the sun worked out per corner or per pixel, and the lights
-    // that reach the draw in the frame's order (`spots`: spot or point light,
-    // `cones`: a spot light).
+    // Which lit program a draw takes: with or without lighting, fog, a
+    // picture and the lights' glint, the sun worked out per corner or per
+    // pixel, and the lights that reach the draw in the frame's order
+    // (`spots`: spot or point light, `cones`: a spot light).
     struct LitKey {
         struct Parts {
             bool unlit = false;
@@ -48,6 +48,7 @@ class GlRenderer : public RenderBackend {
             bool fog = false;
             bool textured = false;
             bool vertexSun = false;  // the mesh is faceted
+            bool specular = false;   // the lights glint on it
         };
         static LitKey Make(const Parts& parts);
 
@@ -57,11 +58,13 @@ class GlRenderer : public RenderBackend {
         bool fog() const { return bits & kFog; }
         bool textured() const { return bits & kTextured; }
         bool vertexSun() const { return bits & kVertexSun; }
+        bool specular() const { return bits & kSpecular; }
         int lights() const { return static_cast<int>(bits >> 8 & 0xf); }
         bool spot(int i) const { return bits >> (12 + i) & 1; }
         bool cone(int i) const { return bits >> (20 + i) & 1; }
 
-        static constexpr uint32_t kUnlit = 1, kFlat = 2, kFog = 4, kTextured = 8, kVertexSun = 16;
+        static constexpr uint32_t kUnlit = 1, kFlat = 2, kFog = 4, kTextured = 8, kVertexSun = 16,
+                                  kSpecular = 32;
     };
 
   private:
@@ -79,7 +82,7 @@ class GlRenderer : public RenderBackend {
     struct LitProgram {
         unsigned id = 0;
         int model, viewProj, normalMat, extrude, color, tex, ambient, lightPos, lightDir,
-            lightColor, lightRange, lightCos, fogColor, fogRange, camPos;
+            lightColor, lightRange, lightCos, fogColor, fogRange, camPos, specular, shininess;
         uint64_t viewSerial = 0;  // the view its frame values were last set for
         uint32_t lights = 0;      // the frame's lights its arrays hold, bit i light i
     };

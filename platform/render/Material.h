@@ -21,6 +21,10 @@ class Material {
     Color color;
     bool unlit = false;        // ignores lights (signs, glowing bits)
     bool transparent = false;  // alpha-blended, drawn after opaque objects
+    // The lights' own glint (Blinn-Phong): 0 for none, else how bright the
+    // highlight is; the higher the shininess the smaller and sharper it is.
+    float specular = 0;
+    float shininess = 32;
 
     // Named texture slots; the base colour map is the one the shader samples.
     void SetTexture(const std::string& slot, std::shared_ptr<Texture> texture);

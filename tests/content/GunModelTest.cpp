@@ -77,3 +77,33 @@ TEST(GunModelTest, EveryGunFiresFromItsBarrelsFrontAndSeatsItsMagazineOnTheGun) 
 
 }  // namespace
 }  // namespace rr
+
+namespace rr {
+namespace {
+
+// The guns' metal glints and their rubber does not, on materials of their
+// own: scenery of the same colour as a gun's finish stays as dull as before.
+TEST(GunModelTest, MetalShinesOnTheGunsOwnMaterials) {
+    Engine engine;
+    SceneKit kit(engine.scene());
+    GunBuilder builder(kit, {});
+    for (const GunSpec& spec : GunCatalog()) {
+        SCOPED_TRACE(spec.name);
+        Gun* gun = builder.Build(spec, nullptr);
+        float barrel = 0, pad = -1;
+        for (MeshRenderer* r : gun->gameObject()->GetComponentsInChildren<MeshRenderer>(true)) {
+            const std::string& name = r->gameObject()->name;
+            if (name == "barrel") barrel = std::max(barrel, r->sharedMaterial()->specular);
+            if (name == "buttPad" || name == "buttPlate") pad = r->sharedMaterial()->specular;
+        }
+        EXPECT_GT(barrel, 0.2f) << "the barrel is steel";
+        if (pad >= 0) {
+            EXPECT_EQ(pad, 0) << "rubber does not shine";
+        }
+        for (const Color& finish : {spec.body, spec.accent, spec.grip})
+            EXPECT_EQ(kit.MaterialFor(finish)->specular, 0);
+    }
+}
+
+}  // namespace
+}  // namespace rr

@@ -332,6 +332,24 @@ TEST_F(ShopTest, WoodKeepsItsGrainWithTheBaseLookAndTakesAPaintedSkinOverIt) {
     EXPECT_GT(grained(pump.gunOriginal), 0);
 }
 
+TEST_F(ShopTest, APaintedSkinKeepsTheMetalsShine) {
+    BuildNamed();
+    ShopItem& pump = item(4);
+    auto shine = [](GameObject* root) {
+        float most = 0;
+        for (MeshRenderer* r : root->GetComponentsInChildren<MeshRenderer>(true))
+            most = std::max(most, r->sharedMaterial()->specular);
+        return most;
+    };
+    const float shop = shine(pump.gunOriginal), hand = shine(pump.gunInHand);
+    EXPECT_GT(shop, 0);
+    pump.BuySkin(1);
+    EXPECT_EQ(WornSkin(pump.gunOriginal), pump.skinMats[1]);
+    EXPECT_EQ(WornSkin(pump.gunInHand), pump.skinMats[1]);
+    EXPECT_EQ(shine(pump.gunOriginal), shop);
+    EXPECT_EQ(shine(pump.gunInHand), hand);
+}
+
 TEST_F(ShopTest, SkinImagesNeverReadPastTheGunsSkins) {
     BuildNamed();
     shop().BuyGun(1, false);

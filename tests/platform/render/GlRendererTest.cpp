@@ -36,5 +36,29 @@ TEST(GlRenderer, LitVariantsKeepOnlyWhatChangesTheirShader) {
               Key::Make({.lights = 1, .spots = 1, .cones = 1}).bits);
 }
 
+TEST(GlRenderer, AGlintIsItsOwnVariantOnlyWhereALightCanMakeIt) {
+    struct Row {
+        Key::Parts parts;
+        bool glints;
+    };
+    const Row rows[] = {
+        {{.lights = 1, .specular = true}, true},
+        {{.lights = 2, .spots = 0b10, .cones = 0b10, .fog = true, .specular = true}, true},
+        {{.lights = 1, .vertexSun = true, .specular = true}, true},
+        {{.lights = 0, .specular = true}, false},  // nothing to glint
+        {{.unlit = true, .lights = 1, .specular = true}, false},
+        {{.flat = true, .lights = 1, .specular = true}, false},
+    };
+    for (const Row& row : rows) {
+        Key::Parts dull = row.parts;
+        dull.specular = false;
+        const Key shiny = Key::Make(row.parts);
+        EXPECT_EQ(shiny.specular(), row.glints);
+        // Everything else about the draw keys the same as without the glint.
+        EXPECT_EQ(shiny.bits & ~Key::kSpecular, Key::Make(dull).bits);
+        EXPECT_EQ(shiny.bits != Key::Make(dull).bits, row.glints);
+    }
+}
+
 }  // namespace
 }  // namespace rr

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -290,6 +291,55 @@ TEST_F(ScreenshotTest, ALampLightsWhatItReachesAndLeavesTheRestToTheSun) {
     EXPECT_EQ(rightSunOnly.r, leftSunOnly.r);
     EXPECT_EQ(left.r, leftSunOnly.r);
     EXPECT_GT(right.r, leftSunOnly.r + 40) << "the lamp lights the cube it reaches";
+}
+
+TEST_F(ScreenshotTest, AShinyBallGlintsWhereTheSunMirrorsTowardsTheEye) {
+    Engine engine;
+    auto& render = engine.Add<RenderSystem>(engine);
+    render.SetBackend(renderer_.get());
+    Scene& scene = engine.scene();
+    GameObject* cam = scene.CreateObject("cam");
+    cam->transform().SetPosition({0, 0, -6});
+    auto* camera = cam->AddComponent<Camera>();
+    camera->clearColor = {0, 0, 0, 1};
+    // The sun shines from behind the camera, so each ball's glint sits near
+    // its middle, facing the eye.
+    GameObject* sun = scene.CreateObject("sun");
+    sun->transform().SetEulerAngles({10, 10, 0});
+    sun->AddComponent<Light>()->intensity = 0.6f;
+    auto dull = Material::Make("dull", {0.3f, 0.3f, 0.35f, 1});
+    auto shiny = dull->Clone();
+    shiny->specular = 0.8f;
+    shiny->shininess = 40;
+    const float xs[] = {-1.2f, 1.2f};
+    const std::shared_ptr<Material> mats[] = {dull, shiny};
+    for (int i = 0; i < 2; ++i) {
+        GameObject* ball = scene.CreateObject("ball");
+        ball->transform().SetPosition({xs[i], 0, 0});
+        ball->AddComponent<MeshRenderer>(Mesh::Primitive(PrimitiveType::Sphere), mats[i]);
+    }
+    scene.Load();
+    engine.Step(1.0f / 60.0f);
+    Capture();
+    // The brightest pixel over each ball, and a sunlit point near its top,
+    // away from the glint.
+    auto brightest = [&](float x) {
+        const Vec3 c = camera->WorldToScreenPoint({x, 0, -0.5f});
+        int best = 0;
+        for (int dy = -40; dy <= 40; ++dy)
+            for (int dx = -40; dx <= 40; ++dx)
+                best = std::max(best, At(static_cast<int>(c.x) + dx, static_cast<int>(c.y) + dy).g);
+        return best;
+    };
+    auto top = [&](float x) {
+        const Vec3 p = camera->WorldToScreenPoint({x, 0.4f, -0.3f});
+        return At(static_cast<int>(p.x), static_cast<int>(p.y)).g;
+    };
+    const int dullPeak = brightest(-1.2f), shinyPeak = brightest(1.2f);
+    EXPECT_GT(dullPeak, 20) << "the sun lights the dull ball";
+    EXPECT_GT(shinyPeak, dullPeak + 60) << "the shiny ball glints";
+    EXPECT_GT(top(-1.2f), 20);
+    EXPECT_NEAR(top(1.2f), top(-1.2f), 3) << "away from the glint both balls look alike";
 }
 
 }  // namespace
