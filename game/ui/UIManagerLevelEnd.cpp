@@ -210,6 +210,9 @@ void UIManager::CountUpFinished() {
     SetInteractable(levelCompleteNextButton, true);
     if (StateNow() != GameState::BONUS_LEVEL_END) {
         SetInteractable(claimMultiply, true);
+        // The claim area rises over the band where the next gun is filmed:
+        // the close-up makes room for it (the gun is released as before).
+        if (endScreenFramedGun_ >= 0 && offerCamera) offerCamera->SetActive(false);
         if (minigameEnd)
             if (auto* area = minigameEnd->GetComponent<RectTransform>())
                 UiTweens::AnchorPosY(*area, kClaimAreaShownY, kClaimAreaIn);

@@ -83,6 +83,12 @@ TEST_F(CompleteTest, TheFillGrowsOnTheNextGunPicture) {
     EXPECT_LT(halfway, 0.4f);
     Seconds(0.5);
     EXPECT_FLOAT_EQ(ui().gunFill->fillAmount(), 0.4f);
+    // The next gun is filmed under the money until the claim area rises there.
+    EXPECT_TRUE(ui().offerCamera->activeSelf());
+    Seconds(2.5);
+    ASSERT_TRUE(ui().claimMultiply->interactable());
+    EXPECT_FALSE(ui().offerCamera->activeSelf());
+    EXPECT_GE(ui().endScreenFramedGun(), 0);
 }
 
 TEST_F(CompleteTest, AWinWithNoPointsStillCountsUpToEighty) {
