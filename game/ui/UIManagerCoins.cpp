@@ -39,6 +39,9 @@ void UIManager::CoinAnim() {
     SetInteractable(levelCompleteNextButton, false);
     // The plain payout closes the multiplied offer: its ad would pay nothing now.
     SetInteractable(claimMultiply, false);
+    // So does the boss's play-again offer: a replay could not be paid now.
+    for (GameObject* offer : {bossLevelEndObj, bossPlayAgainNoThanks})
+        if (offer) offer->SetActive(false);
     if (coinTxt) coinTxt->SetText("0");
     screens::Haptic(engine(), HapticKind::Selection);
     SendCoins();

@@ -370,6 +370,7 @@ TEST_F(BonusTest, AReplayAnswerAfterNoThanksPaysNoSecondWin) {
     const int won = boss().limit;
     ASSERT_EQ(ui.coinAmount, won);
     ui.CoinAnim();
+    EXPECT_FALSE(ui.bossLevelEndObj->activeSelf()) << "the offer goes as the coins fly";
     for (double wait : {0.5, 2.0}) {
         Seconds(wait);
         ui.PlayAgainBossLevel();
