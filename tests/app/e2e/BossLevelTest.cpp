@@ -18,12 +18,6 @@ using Strings = std::vector<std::string>;
 // Wall time one run of the sanitizer build may take on a loaded machine.
 constexpr double kRunWallSeconds = 600;
 
-std::filesystem::path RunFolder(const std::string& name) {
-    const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-    return GameProcess::RunsRoot() / "boss" /
-           (std::string(info->test_suite_name()) + "." + info->name()) / name;
-}
-
 // The bot's "level N (...): ..." lines.
 Strings LevelLines(const std::string& out) {
     Strings lines;
@@ -71,7 +65,7 @@ std::vector<nlohmann::json> BonusLines(const TraceLog& trace, const std::string&
 
 // A fresh install plays on past its first boss.
 TEST(BossLevels, AFreshInstallBeatsTheFirstBossAndGoesOnToLevelEleven) {
-    const auto folder = RunFolder("run");
+    const auto folder = RunFolder("run", "boss");
     GameProcess game(folder, folder / "data", {"--autoplay", "11", "--seed", "4"});
     ASSERT_NO_FATAL_FAILURE(RunToEnd(game));
     const Strings lines = LevelLines(game.Stdout());
@@ -93,7 +87,7 @@ TEST(BossLevels, AFreshInstallBeatsTheFirstBossAndGoesOnToLevelEleven) {
 
 // Seeded past the first boss: the second boss at level 20, then level 21.
 TEST(BossLevels, SeededAtLevelNineteenPlaysTheSecondBossAndLevelTwentyOne) {
-    const auto folder = RunFolder("run");
+    const auto folder = RunFolder("run", "boss");
     GameProcess game(
         folder, folder / "data",
         {"--autoplay", "2", "--seed", "5", "--set-pref", "level=19", "--set-pref", "bonusI=1"});
@@ -113,7 +107,7 @@ TEST(BossLevels, SeededAtLevelNineteenPlaysTheSecondBossAndLevelTwentyOne) {
 
 // A boss that scores fast beats a weak hand; the retry meets the same boss.
 TEST(BossLevels, ALostBossLevelIsRetriedWithTheSameBoss) {
-    const auto base = RunFolder("");
+    const auto base = RunFolder("", "boss");
     std::filesystem::create_directories(base);
     const auto remote = base / "remote.json";
     std::ofstream(remote) << R"({"rtB1": 0.05})";
@@ -138,7 +132,7 @@ TEST(BossLevels, ALostBossLevelIsRetriedWithTheSameBoss) {
 
 // Killed while fighting a boss: the restart meets the same boss.
 TEST(BossLevels, KilledDuringABossLevelComesBackToTheSameBoss) {
-    const auto base = RunFolder("");
+    const auto base = RunFolder("", "boss");
     std::filesystem::remove_all(base);
     const auto data = base / "data";
     // The game kills itself at the boss's first trace line, in the fight.
@@ -159,7 +153,7 @@ TEST(BossLevels, KilledDuringABossLevelComesBackToTheSameBoss) {
 
 // Under the sanitizers: the levels around the first boss, with nothing reported.
 TEST(BossLevels, SoakAcrossLevelsNineToTwelve) {
-    const auto folder = RunFolder("run");
+    const auto folder = RunFolder("run", "boss");
     GameProcess game(
         folder, folder / "data",
         {"--autoplay", "4", "--seed", "8", "--set-pref", "level=8", "--seconds", "480"});

@@ -19,12 +19,6 @@ using nlohmann::json;
 
 constexpr double kRunWallSeconds = 400;
 
-std::filesystem::path RunFolder(const std::string& name) {
-    const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-    return GameProcess::RunsRoot() / "e2e" /
-           (std::string(info->test_suite_name()) + "." + info->name()) / name;
-}
-
 // A stored setting, or `def` when it was never written.
 std::string Setting(const std::map<std::string, std::string>& stored, const std::string& key,
                     const std::string& def) {

@@ -22,12 +22,6 @@ constexpr double kRunWallSeconds = 400;
 const Strings kNormalLevel = {"LEVEL_STARTED", "SHOOTING_START", "SHOOTING_END", "SHOOTING_START",
                               "SHOOTING_END",  "SHOOTING_START", "SHOOTING_END", "LEVEL_END"};
 
-std::filesystem::path RunFolder(const std::string& name) {
-    const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-    return GameProcess::RunsRoot() / "e2e" /
-           (std::string(info->test_suite_name()) + "." + info->name()) / name;
-}
-
 Strings StatesUntilLevelEnd(const TraceLog::Level& level) {
     Strings s;
     for (const std::string& state : level.states) {

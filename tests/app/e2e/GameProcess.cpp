@@ -1,5 +1,7 @@
 #include "tests/app/e2e/GameProcess.h"
 
+#include <gtest/gtest.h>
+
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -58,6 +60,12 @@ std::filesystem::path GameProcess::RunsRoot() {
 #else
     return std::filesystem::temp_directory_path() / "rr-e2e-runs";
 #endif
+}
+
+std::filesystem::path RunFolder(const std::string& name, const std::string& group) {
+    const auto* info = testing::UnitTest::GetInstance()->current_test_info();
+    return GameProcess::RunsRoot() / group /
+           (std::string(info->test_suite_name()) + "." + info->name()) / name;
 }
 
 bool GameProcess::Start(std::string* error) {

@@ -51,4 +51,8 @@ class GameProcess {
     std::optional<int> exitCode_;
 };
 
+// The current test's own folder `name` under RunsRoot()/`group`, named after
+// the test, so runs of different tests never share one.
+std::filesystem::path RunFolder(const std::string& name, const std::string& group = "e2e");
+
 }  // namespace rr::e2e

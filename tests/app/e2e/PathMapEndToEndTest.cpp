@@ -17,12 +17,6 @@ using nlohmann::json;
 
 constexpr double kRunWallSeconds = 400;
 
-std::filesystem::path RunFolder(const std::string& name) {
-    const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-    return GameProcess::RunsRoot() / "e2e" /
-           (std::string(info->test_suite_name()) + "." + info->name()) / name;
-}
-
 struct RunResult {
     int exitCode = -1;
     std::vector<std::string> states;

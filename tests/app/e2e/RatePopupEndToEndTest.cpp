@@ -16,12 +16,6 @@ using nlohmann::json;
 
 constexpr double kRunWallSeconds = 400;
 
-std::filesystem::path RunFolder(const std::string& name) {
-    const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-    return GameProcess::RunsRoot() / "e2e" /
-           (std::string(info->test_suite_name()) + "." + info->name()) / name;
-}
-
 std::vector<json> AnalyticsNamed(const std::filesystem::path& dataDir, const std::string& name) {
     std::vector<json> out;
     std::ifstream in(dataDir / "analytics.jsonl");

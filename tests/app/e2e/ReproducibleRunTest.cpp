@@ -14,12 +14,6 @@ using Strings = std::vector<std::string>;
 
 constexpr double kRunWallSeconds = 400;
 
-std::filesystem::path RunFolder() {
-    const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-    return GameProcess::RunsRoot() / "e2e" /
-           (std::string(info->test_suite_name()) + "." + info->name());
-}
-
 std::string ReadWhole(const std::filesystem::path& p) {
     std::ifstream in(p, std::ios::binary);
     std::ostringstream s;
@@ -75,7 +69,7 @@ std::string FirstDifference(const std::string& a, const std::string& b) {
 // Two launches with the same seed and options play the same game: the rivals'
 // names, the plates' values, the analytics times and every frame's length.
 TEST(ReproducibleRun, TheSameSeedGivesByteIdenticalTraces) {
-    const auto base = RunFolder();
+    const auto base = RunFolder("");
     const Strings args = {"--autoplay",   "2",        "--seed", "11",
                           "--frame-time", "1/60:1/8", "--ads",  "skipped"};
     const PlayedRun first = FreshRun(base, args);
@@ -90,7 +84,7 @@ TEST(ReproducibleRun, TheSameSeedGivesByteIdenticalTraces) {
 // Without --seed each launch takes its own seed from the clock and says which,
 // and that seed given back plays the same run again.
 TEST(ReproducibleRun, ASeedFromTheClockIsTracedAndPlaysTheRunAgain) {
-    const auto base = RunFolder();
+    const auto base = RunFolder("");
     const Strings args = {"--autoplay", "1"};
     const PlayedRun first = FreshRun(base, args);
     const auto seeds = first.lines.OfKind("seed");

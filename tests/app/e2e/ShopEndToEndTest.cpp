@@ -19,12 +19,6 @@ using nlohmann::json;
 // Wall time one run of the sanitizer build may take on a loaded machine.
 constexpr double kRunWallSeconds = 400;
 
-std::filesystem::path RunFolder(const std::string& name) {
-    const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-    return GameProcess::RunsRoot() / "e2e" /
-           (std::string(info->test_suite_name()) + "." + info->name()) / name;
-}
-
 std::vector<json> ShopLines(const TraceLog& trace, const std::string& action) {
     std::vector<json> out;
     for (const json& l : trace.OfKind("shop"))

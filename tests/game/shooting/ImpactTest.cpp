@@ -69,6 +69,18 @@ class ImpactTest : public ShootingTest {
 
     int Misses() const { return analytics.Count("analytics", "miss"); }
 
+    // The stand takes no shot: a shot flies on into the course's catcher.
+    void BuildRangeWithOnlyTheCatcherToHit() {
+        BuildRange();
+        ring->gameObject()->SetActive(false);
+        target->GetComponent<Collider>()->SetEnabled(false);
+        GameObject* wall = engine.scene().CreateObject("wall");
+        wall->tag = shot::kCatcherTag;
+        wall->transform().SetPosition({kStandX + 4, 0, 0});
+        wall->AddComponent<BoxCollider>(Vec3(0.5f, 40, 40));
+        target->obstacle = engine.scene().CreateObject("obstacle");
+    }
+
     Text* feedback = nullptr;
 };
 
@@ -156,14 +168,7 @@ TEST_F(ImpactTest, InASprayLevelTheBoardOnlyTakesTheProjectileBack) {
 }
 
 TEST_F(ImpactTest, AShotCaughtPastEverythingIsAMissThatEndsTheStage) {
-    BuildRange();
-    ring->gameObject()->SetActive(false);
-    target->GetComponent<Collider>()->SetEnabled(false);
-    GameObject* wall = engine.scene().CreateObject("wall");
-    wall->tag = shot::kCatcherTag;
-    wall->transform().SetPosition({kStandX + 4, 0, 0});
-    wall->AddComponent<BoxCollider>(Vec3(0.5f, 40, 40));
-    target->obstacle = engine.scene().CreateObject("obstacle");
+    BuildRangeWithOnlyTheCatcherToHit();
     game->SetGameState(GameState::SHOOTING_END);
     FireAndLand();
     EXPECT_EQ(Misses(), 1);
@@ -174,14 +179,7 @@ TEST_F(ImpactTest, AShotCaughtPastEverythingIsAMissThatEndsTheStage) {
 }
 
 TEST_F(ImpactTest, InASprayLevelTheCatcherOnlyTakesTheProjectileBack) {
-    BuildRange();
-    ring->gameObject()->SetActive(false);
-    target->GetComponent<Collider>()->SetEnabled(false);
-    GameObject* wall = engine.scene().CreateObject("wall");
-    wall->tag = shot::kCatcherTag;
-    wall->transform().SetPosition({kStandX + 4, 0, 0});
-    wall->AddComponent<BoxCollider>(Vec3(0.5f, 40, 40));
-    target->obstacle = engine.scene().CreateObject("obstacle");
+    BuildRangeWithOnlyTheCatcherToHit();
     game->SetMechanicState(MechanicState::SPRAY);
     game->SetGameState(GameState::SHOOTING_END);
     FireAndLand();
