@@ -6,6 +6,7 @@
 #include <stdlib.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <initializer_list>
 #include <memory>
@@ -90,6 +91,36 @@ class HeadlessGame {
 
   public:
     Engine& engine;
+};
+
+// Frames stepped one at a time, each timed and its heap allocations counted;
+// reports allocations per frame and the p99 frame time.
+class FrameCosts {
+  public:
+    FrameCosts() { micros_.reserve(kKeptFrames); }
+    // One frame of `dt`; the allocations it made.
+    long long Step(Engine& engine, float dt) {
+        const long long before = g_allocations.load();
+        const auto t0 = std::chrono::steady_clock::now();
+        engine.Step(dt);
+        const auto t1 = std::chrono::steady_clock::now();
+        const long long made = g_allocations.load() - before;
+        allocs_ += made;
+        ++frames_;
+        if (micros_.size() < kKeptFrames)
+            micros_.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
+        return made;
+    }
+    void Report(benchmark::State& state) {
+        state.counters["allocs_per_frame"] =
+            frames_ ? static_cast<double>(allocs_) / static_cast<double>(frames_) : 0.0;
+        state.counters["p99_us"] = P99Microseconds(micros_);
+    }
+
+  private:
+    static constexpr size_t kKeptFrames = 1 << 20;
+    std::vector<double> micros_;
+    long long allocs_ = 0, frames_ = 0;
 };
 
 // One 1/60 s frame per iteration; reports heap allocations per frame and the

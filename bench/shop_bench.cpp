@@ -5,9 +5,6 @@
 // frames and over the glide itself (from the fourth frame after a tap on: the
 // first three still carry the tap's work, such as equipping an owned gun).
 // Frame times are kept to report the 99th percentile next to the mean.
-#include <algorithm>
-#include <chrono>
-#include <vector>
 
 #include "bench/AllocationCounter.h"
 #include "bench/HeadlessGame.h"
@@ -17,33 +14,16 @@
 namespace {
 
 using namespace rr;
-using rr::bench::g_allocations;
-using rr::bench::P99Microseconds;
-using Clock = std::chrono::steady_clock;
 
 // Frames of one glide (0.5 s at 60 frames a second) before the next tap.
 constexpr int kFramesPerGlide = 30;
 constexpr int kTapFrames = 3;
-constexpr size_t kKeptFrames = 1 << 20;
 
 void BM_MainMenuFrame(benchmark::State& state) {
     rr::bench::HeadlessGame g;
-    std::vector<double> times;
-    times.reserve(kKeptFrames);
-    long long allocs = 0, frames = 0;
-    for (auto _ : state) {
-        const long long before = g_allocations.load();
-        const auto t0 = Clock::now();
-        g.engine.Step(1.0f / 60);
-        const auto t1 = Clock::now();
-        allocs += g_allocations.load() - before;
-        if (times.size() < kKeptFrames)
-            times.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
-        ++frames;
-    }
-    state.counters["allocs_per_frame"] =
-        frames ? static_cast<double>(allocs) / static_cast<double>(frames) : 0.0;
-    state.counters["p99_us"] = P99Microseconds(times);
+    rr::bench::FrameCosts costs;
+    for (auto _ : state) costs.Step(g.engine, 1.0f / 60);
+    costs.Report(state);
 }
 BENCHMARK(BM_MainMenuFrame)->Unit(benchmark::kMicrosecond);
 
@@ -53,10 +33,9 @@ void BM_ShopGlideFrame(benchmark::State& state) {
     shop.ShowShop();
     g.engine.RunSeconds(2);  // the shutters up and the light on
     const int guns = static_cast<int>(shop.gunsAtShop.size());
-    std::vector<double> times;
-    times.reserve(kKeptFrames);
+    rr::bench::FrameCosts costs;
     int next = 0, inGlide = kFramesPerGlide;
-    long long allocs = 0, glideAllocs = 0, frames = 0, glideFrames = 0;
+    long long glideAllocs = 0, glideFrames = 0;
     for (auto _ : state) {
         if (inGlide == kFramesPerGlide) {
             state.PauseTiming();
@@ -65,26 +44,16 @@ void BM_ShopGlideFrame(benchmark::State& state) {
             inGlide = 0;
             state.ResumeTiming();
         }
-        const long long before = g_allocations.load();
-        const auto t0 = Clock::now();
-        g.engine.Step(1.0f / 60);
-        const auto t1 = Clock::now();
-        const long long made = g_allocations.load() - before;
-        allocs += made;
+        const long long made = costs.Step(g.engine, 1.0f / 60);
         if (inGlide >= kTapFrames) {
             glideAllocs += made;
             ++glideFrames;
         }
-        if (times.size() < kKeptFrames)
-            times.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
-        ++frames;
         ++inGlide;
     }
-    state.counters["allocs_per_frame"] =
-        frames ? static_cast<double>(allocs) / static_cast<double>(frames) : 0.0;
+    costs.Report(state);
     state.counters["glide_allocs_per_frame"] =
         glideFrames ? static_cast<double>(glideAllocs) / static_cast<double>(glideFrames) : 0.0;
-    state.counters["p99_us"] = P99Microseconds(times);
     state.counters["in_shop"] = GameManager::Instance->gameState == GameState::IN_SHOP ? 1 : 0;
 }
 BENCHMARK(BM_ShopGlideFrame)->Unit(benchmark::kMicrosecond);
